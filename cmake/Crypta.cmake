@@ -1,0 +1,53 @@
+# Shared build settings for every target of the project.
+
+set(CRYPTA_ROOT ${CMAKE_SOURCE_DIR})
+
+add_library(crypta_options INTERFACE)
+target_include_directories(crypta_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_options(crypta_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CRYPTA_WERROR)
+    target_compile_options(crypta_options INTERFACE -Werror)
+endif()
+if(CRYPTA_SANITIZE)
+    target_compile_options(crypta_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                           -fno-sanitize-recover=all)
+    target_link_options(crypta_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(CRYPTA_FUZZ)
+    target_compile_options(crypta_options INTERFACE -fsanitize=address,undefined,fuzzer-no-link
+                           -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(crypta_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(crypta_options INTERFACE CRYPTA_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_definitions(crypta_options INTERFACE CRYPTA_DEVELOPMENT_BUILD=1)
+endif()
+
+# crypta_folder_library(<folder-name> DEPS <targets...>)
+# Makes the library crypta_<folder-name> from every .cpp of the current folder (recursively).
+# A folder with no sources yet becomes an interface library so the layering can already be declared.
+function(crypta_folder_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        add_library(crypta_${name} STATIC ${sources})
+        target_link_libraries(crypta_${name} PUBLIC crypta_options ${ARG_DEPS})
+    else()
+        add_library(crypta_${name} INTERFACE)
+        target_link_libraries(crypta_${name} INTERFACE crypta_options ${ARG_DEPS})
+    endif()
+endfunction()
+
+# crypta_test_folder(<folder-name> DEPS <targets...>)
+# One GoogleTest executable per tests/ subfolder, discovered by CTest when the tests run.
+function(crypta_test_folder name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(tests_${name} ${sources})
+    target_link_libraries(tests_${name} PRIVATE crypta_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CRYPTA_TEST_BIN=${CMAKE_BINARY_DIR}")
+endfunction()

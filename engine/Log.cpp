@@ -1,0 +1,60 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace {
+Log::Sink& CurrentSink()
+{
+    static Log::Sink sink;
+    return sink;
+}
+
+const char* LevelName(LogLevel level)
+{
+    switch(level)
+    {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+}
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message)
+{
+    Sink& sink = CurrentSink();
+    if(sink)
+        sink(level, message);
+    else
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+}
+
+Log::Sink Log::SetSink(Sink sink)
+{
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+LogCapture::LogCapture()
+{
+    previous = Log::SetSink([this](LogLevel, std::string_view message) {
+        all.append(message);
+        all.push_back('\n');
+    });
+}
+
+LogCapture::~LogCapture()
+{
+    Log::SetSink(std::move(previous));
+}
+
+bool LogCapture::Contains(std::string_view text) const
+{
+    return all.find(text) != std::string::npos;
+}
