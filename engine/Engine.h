@@ -1,0 +1,189 @@
+#pragma once
+// The engine: owns the scenes, the persistent objects and every service, and runs the frame loop.
+
+#include "engine/Clock.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HttpClient;
+class Platform;
+class TweenManager;
+class AudioDevice;
+
+// What an engine is made of. Anything left empty gets a default: a manual clock at the epoch, an in-memory
+// store, a fake HTTP client that never answers, a fake platform, the silent audio device.
+struct EngineServices {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<AudioDevice> audio;
+    std::filesystem::path assetRoot;
+    uint64_t seed = 5489u;
+};
+
+// One frame runs: queued input → Start of new components → Update → timers and resumed routines → tweens →
+// end-of-frame routines → destructions → a pending scene load. There is one current engine per process
+// (Engine::Current()), the one most recently made; the game's static holders reach services through it.
+class Engine {
+public:
+    explicit Engine(EngineServices services = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process. Asserts when none exists: make an Engine first (tests: a local one).
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    Clock& GetClock() { return *clock; }
+    // The clock as a manual clock, or nullptr when it is the real one.
+    ManualClock* GetManualClock() { return dynamic_cast<ManualClock*>(clock.get()); }
+    Random& GetRandom() { return random; }
+    SettingsStore& Settings() { return *settings; }
+    HttpClient& Http() { return *http; }
+    Platform& GetPlatform() { return *platform; }
+    AudioDevice& Audio() { return *audio; }
+    Resources& GetResources() { return resources; }
+    TweenManager& Tweens() { return *tweens; }
+    // Replaces a service while running (tests, and the window backend bringing real audio).
+    void SetAudio(std::unique_ptr<AudioDevice> device);
+    void SetHttp(std::unique_ptr<HttpClient> client);
+    void SetSettings(std::unique_ptr<SettingsStore> store);
+
+    // Objects
+    // A new active object under parent (nullptr: the root of the active scene).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Detaches the object at once and frees it at the end of the frame (OnDisable, then OnDestroy).
+    void Destroy(GameObject* object);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    // Builds the template at path under parent; nullptr (with a logged message) when there is no such template.
+    GameObject* Instantiate(std::string_view templatePath, GameObject* parent);
+    // The first active object with that name in the active scene, then the persistent objects (depth first).
+    GameObject* Find(std::string_view name) const;
+    // The same, inactive objects included.
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    // A path "Root/Child/Grandchild" from a root object of the active scene or the persistent objects,
+    // inactive objects included; a path without '/' is a root object's name.
+    GameObject* FindPath(std::string_view path) const;
+    // A bare name as FindIncludingInactive, a path with '/' as FindPath.
+    GameObject* FindByNameOrPath(std::string_view nameOrPath) const;
+    std::vector<GameObject*> RootObjects() const;
+
+    // Scenes
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Loads the scene at the end of the current frame; names compare ignoring case. An unknown name is logged
+    // and ignored.
+    void LoadScene(std::string_view name);
+    Scene* ActiveScene() { return activeScene.get(); }
+    // The active scene's own name ("Home"), empty before the first load.
+    const std::string& ActiveSceneName() const;
+    Scene& PersistentScene() { return *persistentScene; }
+    Event<const std::string&> onSceneLoaded;
+
+    // Frame loop
+    // Runs one frame of deltaSeconds (the manual clock advances by it).
+    void Frame(double deltaSeconds);
+    uint64_t FrameCount() const { return frameCount; }
+    // Runs action in the input phase of the next frame (the backend's and driver's clicks and taps).
+    void QueueInput(std::function<void()> action);
+    // Marks the start of a build of many objects (a scene, a template): lifecycle calls wait until the
+    // matching EndBatch, so components see their whole tree when OnCreate runs.
+    void BeginBatch();
+    void EndBatch();
+
+    // Application events
+    void SetApplicationFocus(bool hasFocus);
+    // The application-quit event: OnApplicationQuit to every component, then every object is destroyed.
+    void Quit();
+    bool HasQuit() const { return quit; }
+
+    // Timers and routines (components call these through their own helpers)
+    TimerId AddTimer(Component* owner, std::function<void()> action, double delay, double period);
+    void CancelTimer(TimerId id);
+    void CancelTimersOf(const Component* owner);
+    bool HasTimer(TimerId id) const;
+    RoutineId AddRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    bool HasRoutine(RoutineId id) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Timer {
+        TimerId id;
+        Handle<Component> owner;
+        std::function<void()> action;
+        double due;
+        double period;
+    };
+    struct RunningRoutine {
+        RoutineId id;
+        Handle<Component> owner;
+        const Component* ownerKey;
+        Routine routine;
+    };
+
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void ScheduleStart(Component& component);
+    void CollectActiveComponents(GameObject& object, std::vector<Handle<Component>>& out) const;
+    std::vector<Handle<Component>> ActiveComponents() const;
+    void RunStarts();
+    void RunTimers();
+    void RunRoutines(bool endOfFrame);
+    // Resumes one routine and files its next wait; false when it finished.
+    bool Step(RunningRoutine& running);
+    void FileWait(Routine& routine);
+    void FreeDestroyed();
+    void DoSceneLoad();
+    void DestroyTree(GameObject& root);
+    void FinalizeDestroyed(GameObject& object);
+    GameObject* SearchByName(GameObject& from, std::string_view name, bool includeInactive) const;
+
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<TweenManager> tweens;
+    Random random;
+    Resources resources;
+
+    std::map<std::string, SceneBuilder> sceneBuilders;   // key: the scene's own name
+    std::unique_ptr<Scene> activeScene;
+    std::unique_ptr<Scene> persistentScene;
+    std::string pendingScene;
+    bool hasPendingScene = false;
+
+    std::vector<std::function<void()>> inputQueue;
+    std::vector<Handle<Component>> pendingStarts;
+    std::vector<Handle<Component>> batchPending;
+    int batchDepth = 0;
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    std::vector<std::pair<GameObject*, std::unique_ptr<Component>>> componentGraveyard;
+
+    std::vector<Timer> timers;
+    std::vector<RunningRoutine> routines;
+    RunningRoutine* stepping = nullptr;   // the routine being resumed (out of the list while it runs)
+    uint64_t nextId = 0;
+    uint64_t frameCount = 0;
+    bool quit = false;
+    bool inFrame = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// Resources by path: pictures ("Images/…"), sounds ("Audio/…"), templates ("prefabs/…") and data
+// ("Glossa/LocalizationManager"). A missing resource is an absent result, never a crash.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class GameObject;
+
+// A picture known to exist: its resource path, file and pixel size (read from the file's header).
+struct Picture {
+    std::string path;
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+};
+
+// A sound clip known to exist.
+struct SoundClip {
+    std::string path;
+    std::filesystem::path file;
+};
+
+// Builds a template's objects under a parent and returns the new top object.
+using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
+
+// Resolves resource paths against the asset folder. Paths are relative, '/'-separated and have no extension in
+// code; the file is the first of path + ".png", ".ogg", ".wav", ".json", ".txt", ".ttf", ".otf", or the path as
+// written. A path that is absolute or climbs out of the asset folder ("..") is refused (reads as absent), since
+// some paths come from data files.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path assetRoot);
+
+    const std::filesystem::path& AssetRoot() const { return assetRoot; }
+    std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+    bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
+
+    std::optional<Picture> LoadPicture(std::string_view path) const;
+    std::optional<SoundClip> LoadSound(std::string_view path) const;
+    // The whole file as text; absent when missing or unreadable.
+    std::optional<std::string> LoadText(std::string_view path) const;
+
+    // Templates are code: scene modules register their builders by path ("prefabs/CryptaRow").
+    void RegisterTemplate(std::string path, TemplateBuilder builder);
+    const TemplateBuilder* FindTemplate(std::string_view path) const;
+
+    // A data text supplied in memory under a path, found before the asset folder (tests, tools).
+    void OverrideText(std::string path, std::string text);
+
+private:
+    std::filesystem::path assetRoot;
+    std::map<std::string, TemplateBuilder, std::less<>> templates;
+    std::map<std::string, std::string, std::less<>> textOverrides;
+    mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> resolved;
+};
