@@ -39,6 +39,12 @@ public:
     // successful save is then still intact.
     virtual bool Save() = 0;
 
+    // Whether everything set so far has reached the storage and the last save succeeded. While false the
+    // values stay readable in this run, but the game should tell the player that progress is not being kept.
+    virtual bool Healthy() { return true; }
+    // Why the store is not healthy, in words fit for the log and the player; empty while it is healthy.
+    virtual std::string LastError() { return {}; }
+
     // Keeps a stored text that could not be decoded aside, with the reason, before anything overwrites it.
     virtual void Quarantine(std::string_view key, std::string_view text, std::string_view reason) = 0;
     // The texts kept aside for a key, oldest first.
