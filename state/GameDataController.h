@@ -1,0 +1,191 @@
+#pragma once
+// The game state keeper: the one way to the player's saved state. Getters read the store on every call, setters
+// write it at once; a few run-time flags live in static fields.
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "state/AdGifts.h"
+#include "state/AutoSale.h"
+#include "state/EconomyCounters.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SettingsStore;
+
+// Saved keys are named only in GameDataController.cpp, next to their defaults.
+//
+// Stored texts are read defensively: a text that cannot be decoded is logged with its key, kept aside in the
+// store's quarantine and read as the key's default, so the game goes on and the unreadable text is not lost.
+// Element accessors take 1-based item, level, cooler, upgrade and crypta numbers (a worker number is the index
+// itself, 0 being the home); an index outside a stored list is logged and reads as the element's default, and a
+// write to it is ignored (a list shorter than expected is padded with defaults before an element is set).
+class GameDataController : public Component {
+public:
+    // The single instance; every caller reaches the keeper through it.
+    static GameDataController* engine;
+    static bool created;
+
+    // Run-time flags (not saved).
+    static bool isAutoMiningEnabled;
+    static bool isWorkerMiningYield;
+    static bool isOfflineMiningCollected;
+
+    // Puts every static back to its process-start value (tests and the driver, between runs).
+    static void ResetStatics();
+
+    void OnCreate() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+    // The main interface of the current scene registers its money display refresh here when it starts, and
+    // clears it (an empty function) when it goes; UpdatePlayerMoneyBy calls it after every change.
+    void SetMoneyDisplayRefresh(std::function<void()> refresh) { moneyRefresh = std::move(refresh); }
+
+    // Seams to the economy and the remote configuration (see EconomyCounters.h).
+    void SetEconomyCounters(EconomyCounters* counters) { economy = counters; }
+    void SetRemoteValues(const RemoteValues* values) { remote = values; }
+    const RemoteValues* GetRemoteValues() const { return remote; }
+    bool IsRemoteConfigReady() const { return remote && remote->IsRemoteConfigReady(); }
+
+    // ---- run-time flags ----
+    static bool GetAutoMiningStatus() { return isAutoMiningEnabled; }
+    static void SetAutoMiningStatus(bool status) { isAutoMiningEnabled = status; }
+    static bool GetIsWorkerMiningYield() { return isWorkerMiningYield; }
+    static bool IsOfflineMiningCollected() { return isOfflineMiningCollected; }
+    static void SetIsOfflineMiningCollected(bool status) { isOfflineMiningCollected = status; }
+
+    // ---- balances ----
+    double GetPlayerMoney();
+    void UpdatePlayerMoneyBy(double num);
+    double GetPlayerActiveCrystals();
+    void UpdatePlayerActiveCrystalsBy(double num);
+    double GetPlayerPassiveCrystals();
+    void UpdatePlayerPassiveCrystalsBy(double num);
+    std::vector<double> GetCrystalEarningData();
+    void SaveCrystalEarningData();
+
+    // ---- mining and statistics ----
+    std::vector<double> GetMinedCryptaAmountList();
+    void SaveMinedCryptaAmountList(const std::vector<double>& list);
+    std::vector<double> GetBonusMiningLevelList();
+    void UpdateBonusMiningLevelList(int cryptaIndex, double newLevel);
+    std::vector<double> GetWorkerMiningDataList();
+    void SaveWorkerMiningDataList();
+    double GetTotalMiningAmount();
+    void SaveTotalMiningAmount();
+    DateTime GetLastPlayedTime();
+    void SetLastPlayedTime();
+
+    // ---- items and workers ----
+    std::vector<bool> GetPurchasedItemList(int workerId);
+    void UpdatePurchasedItemList(int workerId, int itemId, bool purchaseStatus);
+    bool IsItemPurchased(int workerId, int itemId);
+    int GetWorkerLevel(int workerId);
+    std::vector<int> GetItemSelectedByWorkersList();
+    void UpdateItemSelectedByWorker(int workerId, int itemLevel);
+    std::vector<int> GetInsertedItemList();
+    void UpdateInsertedItemList(int itemId, int batteryLevel);
+    std::vector<std::string> GetRemoveList();
+    void UpdateRemoveList(int itemLevel, std::string_view removeEndTime);
+    std::string RemoveEndTime(int itemLevel);
+    int GetIsWorkerMaxUpgradeEnabled();
+    void SetIsWorkerMaxUpgradeEnabled(int status);
+    bool IsBuyPreviousItemsEnabled();
+    void SetBuyPreviousItem(int newStatus);
+    // The number of hired workers (the roster's in-memory mined list).
+    int GetWorkersAmount();
+
+    // ---- batteries and upgrades ----
+    std::vector<int> GetBatteryList();
+    int GetBatteryAmount(int level);
+    void UpdateBatteryList(int level, int amount);
+    std::vector<std::string> GetUpgradeList();
+    void UpdateUpgradeList(int level, std::string_view upgradeEndTime);
+    std::string UpgradeBatteryEndTime(int level);
+    std::vector<int> GetCoolerUpgradeLevelList();
+    void SetCoolerUpgradeLevel(int coolerUpgradeId, int coolerUpgradeLevel);
+    std::vector<int> GetGameUpgradeLevelList();
+    void SetGameUpgradeLevel(int gameUpgradeId, int gameUpgradeLevel);
+    static int GetCoolerUpgradeDiscountSize() { return 30; }
+
+    // ---- selling ----
+    AutoSale GetAutoSale();
+    void SetAutoSale(const AutoSale& autoSale);
+    void SetIsSellingAtGoodPrice(int sellType);
+    int GetIsSellingAtGoodPrice();
+
+    // ---- rewards, gifts and boost ----
+    int GetAdWatchPoints();
+    void IncreaseAdWatchPointsBy(int amount);
+    void DecreaseAdWatchPointsBy(int amount);
+    // The stored offer text; empty before the first offer was saved.
+    std::string GetAdGiftList();
+    void SaveAdGiftList(const AdGifts& adGiflist);
+    // Empty when never set.
+    std::string GetGiftZoneUpdateTime();
+    void SetNewGiftZoneUpdateTime(bool isReset = false);
+    DateTime GetFreeGiftLastRequestTime();
+    void SetFreeGiftLastRequstTime(DateTime newTime);
+    // Empty when never set.
+    std::string GetGiftDropLastTime();
+    void SetGiftDropLastTimeAsNow();
+    int GetDropGiftRepeatInterval();
+    void SetDropGiftRepeatInterval(int interval);
+    int GetSkyhubFetch();
+    void SetSkyhubFetch(int isFetch);
+    DateTime GetBoostEndTime();
+    void SetBoostEndTime(DateTime newTime);
+
+    // ---- profile, settings and tutorial ----
+    std::string GetPlayerName();
+    void SetPlayerName(std::string_view newName);
+    DateTime GetTopListLastRequestTime();
+    void SetTopListLastRequstTime(DateTime newTime);
+    std::string GetUserLanguage();
+    void SetUserLanguage(std::string_view language);
+    float GetSoundVolume();
+    void UpdateSoundVolume(float newVolume);
+    float GetMusicVolume();
+    void UpdateMusicVolume(float newVolume);
+    bool AskPlayerForReview();
+    void SetReviewStatus(bool reviewStatus);
+    bool IsOfflineMiningReminderOn();
+    bool IsMorningReminderOn();
+    bool IsAfternoonReminderOn();
+    bool IsEveningReminderOn();
+    void SetOfflineMiningReminder(int status);
+    void SetMorningReminder(int status);
+    void SetAfternoonReminder(int status);
+    void SetEveningReminder(int status);
+    bool IsNotificationTutorialVisible();
+    void SetNotificationTutorialVisibility(int status);
+    int GetTutorialDialogId();
+    void SetTutorialDialogId(int newId);
+    int IsFirstLaunch();
+    void GameAlreadyLaunched();
+
+    // ---- operations ----
+    void SwitchLanguage();
+    std::string DetectUserLocale();
+    void LocalSaveGame();
+    // Whether offline earnings are pending; clears isOfflineMiningCollected when they are.
+    void IsOfflineMiningVisible();
+    void TempNotificationAmount();
+    void ResetGame();
+
+private:
+    SettingsStore& Store();
+    EconomyCounters* economy = nullptr;
+    const RemoteValues* remote = nullptr;
+    std::function<void()> moneyRefresh;
+    bool isTheInstance = false;
+};
