@@ -102,6 +102,29 @@ public:
         return {};
     }
 
+    // Percent-encodes text for use as one query value: every byte but the unreserved A-Z a-z 0-9 - . _ ~
+    // becomes %XX, so spaces, "&", "=", "+" and non-ASCII text reach the server intact.
+    static std::string EscapeQueryValue(std::string_view text)
+    {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        std::string escaped;
+        escaped.reserve(text.size());
+        for(unsigned char c : text)
+        {
+            bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                              c == '.' || c == '_' || c == '~';
+            if(unreserved)
+                escaped.push_back(static_cast<char>(c));
+            else
+            {
+                escaped.push_back('%');
+                escaped.push_back(hex[c >> 4]);
+                escaped.push_back(hex[c & 0xf]);
+            }
+        }
+        return escaped;
+    }
+
 protected:
     virtual RequestId Start(HttpRequest request, HttpCallback onComplete) = 0;
 };

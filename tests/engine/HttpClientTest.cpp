@@ -190,6 +190,27 @@ TEST(HttpRequestTest, ProblemsFoundBeforeSending)
     }
 }
 
+TEST(HttpRequestTest, QueryValuesArePercentEncoded)
+{
+    struct Case {
+        std::string text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"Player", "Player"},
+        {"Tom & Jerry", "Tom%20%26%20Jerry"},
+        {"a=b+c?d#e/f", "a%3Db%2Bc%3Fd%23e%2Ff"},
+        {"1.5E30", "1.5E30"},
+        {"-._~", "-._~"},
+        {"\xd0\x98\xd0\xb3\xd1\x80\xd0\xbe\xd0\xba", "%D0%98%D0%B3%D1%80%D0%BE%D0%BA"}, // "Игрок"
+        {std::string("a\0b", 3), "a%00b"},
+        {"100%", "100%25"},
+        {"", ""},
+    };
+    for(const Case& c : cases)
+        EXPECT_EQ(HttpClient::EscapeQueryValue(c.text), c.escaped) << c.text;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // A small HTTP/1.1 server on a loopback port, one thread per connection, keep-alive.
 //   /ok             200 "hello"
