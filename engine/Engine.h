@@ -1,13 +1,17 @@
 #pragma once
 // The engine: owns the scenes, the persistent objects and every service, and runs the frame loop.
 
+#include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/HttpClient.h"
+#include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "engine/Tween.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,11 +20,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class HttpClient;
-class Platform;
-class TweenManager;
-class AudioDevice;
 
 // What an engine is made of. Anything left empty gets a default: a manual clock at the epoch, an in-memory
 // store, a fake HTTP client that never answers, a fake platform, the silent audio device.

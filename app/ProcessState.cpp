@@ -1,0 +1,5 @@
+#include "app/ProcessState.h"
+
+void ResetProcessState()
+{
+}
