@@ -1,0 +1,93 @@
+#pragma once
+// The room item catalogue: 52 items with their prices and coin weights, the buying rules and what the shop may
+// show of items and coins the player has not reached yet.
+
+#include "engine/Event.h"
+#include "staff/Item.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A process-wide static catalogue, built when the mining engine starts and again after a game reset; between
+// builds only prices, titles and inserted battery levels change, through the three Update operations.
+//
+// Worker numbers: 0 is the home (the player's own room), 1..n the hired workers. A worker's owned items and the
+// selection list live in the saved state and are read through the keeper on every use.
+class ItemData {
+public:
+    static constexpr int itemCount = 52;
+
+    // Builds the 52 rows: titles translated now, prices with the item price factor read once, inserted battery
+    // levels from the saved inserted list read once (a missing element counts as no battery).
+    static void ItemsListData();
+    // The same; called by the mining engine when it starts and by the game reset after clearing the state.
+    static void UpdateItemsListData();
+    // Reads the factor once and reprices every row (after game upgrade 5 and each cooler 7 payment).
+    static void UpdateItemsListDataPrice();
+    // Copies the saved inserted-battery list into every row (after a battery is inserted or removed).
+    static void UpdateItemsListDataBatteries();
+    // Sets every title again from its key in the current language.
+    static void TranslateItemsList();
+
+    // The rows by item number; empty until the first build.
+    static const std::map<int, Item>& GetItemList();
+    // Row level, or nullptr (logged) when there is no such row (a stored number out of range, or not built).
+    static const Item* GetItem(int level);
+    // The item price factor a × c: a = game upgrade 5's current amount, c = cooler 7's current value, each
+    // taken as 1 when exactly 0 (or when its catalogue has not been built yet, logged).
+    static double GetItemReduction();
+
+    // Defaults the keeper uses for the per-worker keys.
+    static std::vector<bool> GetDefaultPurchasedItemList();          // item 1 owned, the other 51 not
+    static std::vector<int> GetDefaultInsertedItemList();            // 52 zeros
+    static std::vector<std::string> GetDefaultRemoveItemList();      // 52 empty texts
+    static std::vector<int> GetItemSelectedByWorkersDefaultList();   // {1}: the home has item 1 selected
+
+    // ---- buying (what the shop's buy button and the two player options do) ----
+    // Buys item itemId for worker workerId (0 = home), offered for an item the worker does not own, after the
+    // shop checked price ≤ money when it drew the button (money is not checked again). In order: charge the
+    // current price, own it, raise the selection, rebuild the worker's coin draw, upgrade the other workers
+    // (option on, workerId ≠ 0) or buy the previous items (option on, home); then for a worker raise
+    // onWorkerItemBought (the screen closes the item popup and refreshes its buttons), for the home leave
+    // "showItem" = itemId and load "Home"; then recompute the mining amounts and the cryptas in play; for an
+    // item above 3 raise onInterstitialItemPurchased. A number outside its range is logged and ignored.
+    static void BuyItem(int workerId, int itemId);
+    // Gives item itemId to every other hired worker (1..n in order) whose selection is below it, while the
+    // money covers the price; each purchase charges the same price.
+    static void UpgradeOtherWorkers(int itemId);
+    // Buys for the home, in catalogue order, every item below its selected item that it does not own yet and
+    // the money covers at that moment; then rebuilds the home's coin draw. Owned items are never charged again.
+    static void BuyPreviousItems();
+    // Raised by BuyItem for a worker (not the home): (workerId, itemId).
+    static Event<int, int> onWorkerItemBought;
+    // Raised by BuyItem for an item above 3: the reward dispatcher shows the item-purchase interstitial.
+    static Event<int> onInterstitialItemPurchased;
+
+    // ---- what the shop and the room may show ----
+    // An item more than three above the owner's highest owned item is out of sight.
+    static bool IsOutOfSight(int itemIndex, int highestOwnedItem);
+    // "Images/Room/item_" + i, with "b" when out of sight; the neutral "Images/Room/item_0" instead of the "b"
+    // picture when remote configuration is ready and "hidden_items" is exactly "2".
+    static std::string GetItemPicture(int itemIndex, int highestOwnedItem);
+    // "??????????" for an out-of-sight item, otherwise its title.
+    static std::string GetItemDisplayTitle(const Item& item, int highestOwnedItem);
+    // The known coins: every coin of every item owned by the home or a hired worker, ascending.
+    static std::vector<int> GetAvailableCoins();
+    // A coin outside the known coins is masked when remote configuration is ready and "hidden_items" is
+    // anything but "0"; never while remote configuration is not ready.
+    static bool IsCoinHidden(int coinIndex, const std::vector<int>& availableCoins);
+    // What a masked coin shows instead of its name and picture.
+    static constexpr std::string_view hiddenCoinName = "????";
+    static constexpr std::string_view hiddenCoinPicture = "Images/Crypta/coin_hidden";
+    static constexpr std::string_view hiddenItemTitle = "??????????";
+    // A weight in its shortest decimal form (0.1, 2.5, 50), as the shop writes it.
+    static std::string FormatWeight(float weight);
+
+    // Back to process start: no rows, no listeners. For tests and the driver.
+    static void ResetStatics();
+
+private:
+    static std::map<int, Item> itemList;
+};
