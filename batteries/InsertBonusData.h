@@ -1,0 +1,22 @@
+#pragma once
+// The battery insert bonus: for each battery level, the mining multiplier given to each coin position of the
+// home's highest item.
+
+#include <map>
+
+// A static catalogue built once per process. Position j is the j-th coin of an item's coin list in its stored
+// order; a position without an entry has no multiplier. Every item lists at most seven coins and Bitcoin, when
+// listed, is the last, so no level multiplies Bitcoin.
+class InsertBonusData {
+public:
+    // Battery level (1 to 9) -> coin position (1-based) -> whole-number multiplier.
+    static const std::map<int, std::map<int, int>> insertBonusList;
+
+    // The position map of one battery level. A level outside 1 to 9 (a stored value gone wrong) is logged and
+    // yields an empty map, so nothing is multiplied.
+    static const std::map<int, int>& GetInsertBonusAmount(int batteryLevel);
+
+    // Puts the catalogue back to process start (tests and the driver between runs). The table is constant, so
+    // there is nothing to undo; it exists so the process-wide reset can treat every catalogue alike.
+    static void ResetStatics() {}
+};
