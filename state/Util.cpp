@@ -1,0 +1,114 @@
+#include "state/Util.h"
+
+#include "state/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+// Adds one unit in the last of count digits; true when the carry ran out of digits (99 → 10 with a higher
+// exponent: the digits become "10…0").
+bool IncrementDigits(char* digits, int count)
+{
+    for(int i = count - 1; i >= 0; --i)
+    {
+        if(digits[i] != '9')
+        {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    digits[0] = '1';
+    return true;
+}
+
+// The "0.#" pattern followed by the suffix: at least one integer digit, at most one fraction digit.
+std::string OneFractionDigit(double value, std::string_view suffix)
+{
+    NumberText::Digits number = NumberText::SignificantDigits(value);
+    char* digits = number.digits;
+    int count = number.count;
+    int exponent = number.exponent;
+
+    // Digits down to the tenths place; the next one decides the rounding.
+    const int keep = exponent + 2;
+    if(keep < count)
+    {
+        bool up = keep >= 0 && digits[keep] >= '5';
+        count = keep < 0 ? 0 : keep;
+        if(up)
+        {
+            if(count == 0)
+            {
+                digits[0] = '1';
+                count = 1;
+                exponent = -1;
+            }
+            else if(IncrementDigits(digits, count))
+                ++exponent;
+        }
+    }
+    bool zero = true;
+    for(int i = 0; i < count; ++i)
+        zero = zero && digits[i] == '0';
+    if(count == 0 || zero)
+        return std::string("0").append(suffix);
+
+    std::string out;
+    out.reserve(static_cast<size_t>(exponent > 0 ? exponent : 0) + 4 + suffix.size());
+    if(number.negative)
+        out += '-';
+    if(exponent < 0)
+        out += '0';
+    for(int i = 0; i <= exponent; ++i)
+        out += i < count ? digits[i] : '0';
+    const int tenths = exponent + 1;
+    if(tenths >= 0 && tenths < count && digits[tenths] != '0')
+    {
+        out += '.';
+        out += digits[tenths];
+    }
+    out.append(suffix);
+    return out;
+}
+
+// The "0.0e+0" pattern: one integer digit, exactly one fraction digit, the exponent's sign always shown.
+std::string Scientific(double value)
+{
+    NumberText::Digits number = NumberText::SignificantDigits(value);
+    char* digits = number.digits;
+    int exponent = number.exponent;
+    if(number.count > 2 && digits[2] >= '5' && IncrementDigits(digits, 2))
+        ++exponent;
+    char text[16];
+    char* out = text;
+    if(number.negative)
+        *out++ = '-';
+    *out++ = digits[0];
+    *out++ = '.';
+    *out++ = number.count > 1 ? digits[1] : '0';
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    out = std::to_chars(out, text + sizeof text, exponent < 0 ? -exponent : exponent).ptr;
+    return std::string(text, out);
+}
+}
+
+std::string Util::FormatNumber(double number)
+{
+    if(std::isnan(number))
+        return "NaN";
+    if(std::isinf(number))
+        return number > 0. ? "\u221E" : "-\u221E";
+    if(number >= 1e12)
+        return Scientific(number);
+    if(number >= 1e9)
+        return OneFractionDigit(number / 1e9, "B");
+    if(number >= 1e6)
+        return OneFractionDigit(number / 1e6, "M");
+    if(number >= 1000.)
+        return OneFractionDigit(number / 1000., "K");
+    return OneFractionDigit(number, "");
+}
