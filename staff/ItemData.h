@@ -36,7 +36,7 @@ public:
     // Row level, or nullptr (logged) when there is no such row (a stored number out of range, or not built).
     static const Item* GetItem(int level);
     // The item price factor a × c: a = game upgrade 5's current amount, c = cooler 7's current value, each
-    // taken as 1 when exactly 0 (or when its catalogue has not been built yet, logged).
+    // taken as 1 when exactly 0.
     static double GetItemReduction();
 
     // Defaults the keeper uses for the per-worker keys.

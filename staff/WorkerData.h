@@ -15,8 +15,8 @@
 //   back only by the keeper's saves (GameDataController::SaveWorkerMiningDataList / SaveTotalMiningAmount, which
 //   read them through the economy's EconomyCounters). Its length is the number of hired workers.
 // - The 105 rows are built on the first use of a row operation (or WorkerListData()), with the language and
-//   the cooler 5 price factor of that moment. Building them lazily keeps an early read of the hired-worker count
-//   (the keeper's offline check at start-up) from fixing prices before the cooler catalogue exists.
+//   the cooler 5 price factor of that moment. So the keeper's early read of the hired-worker count at start-up
+//   needs neither the translations nor the cooler catalogue.
 //
 // Worker numbers: 0 is the player's own home (never in the roster, never counted as mining), 1..n the hired
 // workers in hiring order. Operations taking a worker number log and ignore a number outside 1..n.
@@ -53,8 +53,7 @@ public:
     static void ResetWorkerMiningDataList();
     static void ResetTotalWorkerMined();
 
-    // The worker price factor: the current value of cooler 5, 1 when that value is exactly 0 (or the cooler
-    // catalogue has not been built yet, logged).
+    // The worker price factor: the current value of cooler 5, 1 when that value is exactly 0.
     static double GetWorkerReduction();
     // Reads the factor once and reprices every row; after every payment for a cooler 5 upgrade.
     static void UpdateWorkerListPrice();
