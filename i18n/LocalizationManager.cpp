@@ -1,0 +1,510 @@
+#include "i18n/LocalizationManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <utility>
+
+namespace {
+std::unique_ptr<LocalizationManager> loaded;
+
+const std::string kCannotChangeLanguage = "Glossa: Can't change language. Language not exist.";
+const std::string kCannotGetTranslation = "Glossa: Can't get translation. key with this name not exist.";
+
+// Device language names as the platform reports them, and the codes they stand for.
+constexpr std::pair<std::string_view, std::string_view> kDeviceLanguages[] = {
+    {"Afrikaans", "af"}, {"Arabic", "ar"},     {"Basque", "eu"},     {"Belarusian", "be"},
+    {"Bulgarian", "bg"}, {"Catalan", "ca"},    {"Chinese", "zh"},    {"Czech", "cs"},
+    {"Danish", "da"},    {"Dutch", "nl"},      {"English", "en"},    {"Estonian", "et"},
+    {"Faroese", "fo"},   {"Finnish", "fi"},    {"French", "fr"},     {"German", "de"},
+    {"Greek", "el"},     {"Hebrew", "he"},     {"Icelandic", "is"},  {"Indonesian", "id"},
+    {"Italian", "it"},   {"Japanese", "ja"},   {"Korean", "ko"},     {"Latvian", "lv"},
+    {"Lithuanian", "lt"}, {"Norwegian", "no"}, {"Polish", "pl"},     {"Portuguese", "pt"},
+    {"Romanian", "ro"},  {"Russian", "ru"},    {"SerboCroatian", "sr"}, {"Slovak", "sk"},
+    {"Slovenian", "sl"}, {"Spanish", "es"},    {"Swedish", "sv"},    {"Thai", "th"},
+    {"Turkish", "tr"},   {"Ukrainian", "uk"},  {"Vietnamese", "vi"}, {"Hungarian", "hu"},
+};
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for(char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if(a.size() != b.size())
+        return false;
+    for(size_t i = 0; i < a.size(); ++i)
+        if(std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string Hex128(uint64_t high, uint64_t low)
+{
+    char text[33];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(high),
+                  static_cast<unsigned long long>(low));
+    return text;
+}
+
+// The identifier of an asset key that brings none. It is derived from the key's name (and its place among keys
+// of the same name) rather than drawn at random: it stays the same in every run, and loading the asset takes
+// nothing from the engine's random source, so seeded runs do not shift when a translator adds a key.
+std::string DerivedUId(std::string_view name, int occurrence)
+{
+    uint64_t hash = 14695981039346656037ull;   // FNV-1a
+    auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for(char c : name)
+        mix(static_cast<unsigned char>(c));
+    mix(0);
+    for(int shift = 0; shift < 32; shift += 8)
+        mix(static_cast<unsigned char>(occurrence >> shift));
+    std::mt19937_64 spread(hash);
+    uint64_t high = spread();
+    uint64_t low = spread();
+    return Hex128(high, low);
+}
+
+using Json = nlohmann::ordered_json;
+
+std::string Describe(const Json& value)
+{
+    return std::string(value.type_name());
+}
+
+// Reads one language entry; nothing (with a logged message) when it is not {"code": text, "name": text}.
+std::optional<Language> ReadLanguage(const Json& entry, size_t index)
+{
+    std::string where = "Glossa: language entry " + std::to_string(index) + " of the translation asset";
+    if(!entry.is_object())
+    {
+        Log::Error(where + " is " + Describe(entry) + ", not an object; skipped");
+        return std::nullopt;
+    }
+    auto code = entry.find("code");
+    auto name = entry.find("name");
+    if(code == entry.end() || !code->is_string() || code->get<std::string>().empty())
+    {
+        Log::Error(where + " has no \"code\" text; skipped");
+        return std::nullopt;
+    }
+    if(name == entry.end() || !name->is_string() || name->get<std::string>().empty())
+    {
+        Log::Error(where + " (\"" + code->get<std::string>() + "\") has no \"name\" text; skipped");
+        return std::nullopt;
+    }
+    return Language(name->get<std::string>(), code->get<std::string>());
+}
+
+// Reads one key entry; nothing (with a logged message) when its name, type, identifier or translations are
+// malformed. Translations for codes the asset does not offer are dropped with a warning.
+std::optional<LocalizationKey> ReadKey(const Json& entry, size_t index, const std::vector<Language>& languages,
+                                       std::map<std::string, int>& nameCount)
+{
+    std::string where = "Glossa: key entry " + std::to_string(index) + " of the translation asset";
+    if(!entry.is_object())
+    {
+        Log::Error(where + " is " + Describe(entry) + ", not an object; skipped");
+        return std::nullopt;
+    }
+    auto name = entry.find("name");
+    if(name == entry.end() || !name->is_string() || name->get<std::string>().empty())
+    {
+        Log::Error(where + " has no \"name\" text; skipped");
+        return std::nullopt;
+    }
+    where += " (\"" + name->get<std::string>() + "\")";
+    std::string type(LocalizationType::Text);
+    if(auto t = entry.find("type"); t != entry.end())
+    {
+        if(!t->is_string() || !LocalizationType::IsKnown(t->get<std::string>()))
+        {
+            Log::Error(where + " has the type " + t->dump() + "; expected \"text\", \"picture\" or \"sound\"; skipped");
+            return std::nullopt;
+        }
+        type = t->get<std::string>();
+    }
+    std::optional<std::string> uId;
+    if(auto u = entry.find("uId"); u != entry.end())
+    {
+        if(!u->is_string() || u->get<std::string>().empty())
+        {
+            Log::Error(where + " has a \"uId\" that is not a text; skipped");
+            return std::nullopt;
+        }
+        uId = u->get<std::string>();
+    }
+    auto translations = entry.find("translations");
+    if(translations != entry.end() && !translations->is_object())
+    {
+        Log::Error(where + " has \"translations\" of type " + Describe(*translations) +
+                   ", not an object of language code to text; skipped");
+        return std::nullopt;
+    }
+
+    std::string keyName = LocalizationKey::NormalizeName(name->get<std::string>());
+    std::string lowered = Lower(keyName);
+    int occurrence = nameCount[lowered]++;
+    if(occurrence > 0)
+        Log::Warning(where + " repeats the name of an earlier key; lookups by name find the earlier one");
+    LocalizationKey key(keyName, type, uId ? *uId : DerivedUId(lowered, occurrence));
+    if(translations != entry.end())
+        for(const auto& [code, value] : translations->items())
+        {
+            if(!value.is_string())
+            {
+                Log::Error(where + ": the translation for \"" + code + "\" is " + Describe(value) +
+                           ", not a text; skipped");
+                return std::nullopt;
+            }
+            bool offered = false;
+            for(const Language& language : languages)
+                if(language.code == code)
+                    offered = true;
+            if(!offered)
+            {
+                Log::Warning(where + ": the translation for \"" + code +
+                             "\" is not one of the asset's languages; dropped");
+                continue;
+            }
+            Translation translation;
+            translation.languageCode = code;
+            if(type == LocalizationType::Text)
+                translation.SetText(value.get<std::string>());
+            else
+                translation.SetAsset(type, value.get<std::string>());
+            key.SetTranslation(std::move(translation));
+        }
+    return key;
+}
+}
+
+// ---- loading ----
+
+LocalizationManager& LocalizationManager::Instance()
+{
+    if(!loaded)
+    {
+        std::optional<std::string> text = Engine::Current().GetResources().LoadText(ASSET_RESOURCE);
+        if(text)
+            loaded = std::make_unique<LocalizationManager>(FromAssetText(*text));
+        else
+        {
+            Log::Warning("Glossa: no translation asset at \"" + std::string(ASSET_RESOURCE) +
+                         "\"; every text stays empty");
+            loaded = std::make_unique<LocalizationManager>();
+        }
+    }
+    return *loaded;
+}
+
+void LocalizationManager::ResetInstance()
+{
+    loaded.reset();
+    OnChangeLanguage.RemoveAllListeners();
+}
+
+LocalizationManager LocalizationManager::FromAssetText(std::string_view text)
+{
+    const std::string fail = "Glossa: the translation asset \"" + std::string(ASSET_RESOURCE) + "\" ";
+    const std::string empty = "; no languages and no texts are loaded";
+    Json root;
+    try
+    {
+        root = Json::parse(text.begin(), text.end());
+    }
+    catch(const Json::exception& error)
+    {
+        Log::Error(fail + "is not valid JSON (" + error.what() + ")" + empty);
+        return {};
+    }
+    if(!root.is_object())
+    {
+        Log::Error(fail + "is " + Describe(root) + ", not an object" + empty);
+        return {};
+    }
+    auto member = [&](const char* name, bool (Json::*isKind)() const noexcept, const char* kind,
+                      const Json*& out) {
+        out = nullptr;
+        auto it = root.find(name);
+        if(it == root.end())
+            return true;
+        if(!((*it).*isKind)())
+        {
+            Log::Error(fail + "has \"" + name + "\" of type " + Describe(*it) + ", expected " + kind + empty);
+            return false;
+        }
+        out = &*it;
+        return true;
+    };
+    const Json* startWithDevice;
+    const Json* defaultCode;
+    const Json* languageList;
+    const Json* keyList;
+    if(!member("startWithDeviceLanguage", &Json::is_boolean, "true or false", startWithDevice) ||
+       !member("defaultLanguage", &Json::is_string, "a language code", defaultCode) ||
+       !member("languages", &Json::is_array, "an array", languageList) ||
+       !member("keys", &Json::is_array, "an array", keyList))
+        return {};
+
+    LocalizationManager manager;
+    if(startWithDevice)
+        manager.StartWithDeviceLanguage = startWithDevice->get<bool>();
+    if(languageList)
+        for(size_t i = 0; i < languageList->size(); ++i)
+        {
+            std::optional<Language> language = ReadLanguage((*languageList)[i], i);
+            if(!language)
+                continue;
+            bool repeated = false;
+            for(const Language& known : manager.languages)
+                if(known.code == language->code)
+                    repeated = true;
+            if(repeated)
+            {
+                Log::Warning("Glossa: language \"" + language->code + "\" is listed twice; the first entry is kept");
+                continue;
+            }
+            manager.languages.push_back(std::move(*language));
+        }
+    if(defaultCode)
+    {
+        std::string code = defaultCode->get<std::string>();
+        for(const Language& language : manager.languages)
+            if(language.code == code)
+                manager.defaultLanguage = language;
+        if(!manager.defaultLanguage.IsValid())
+            Log::Warning("Glossa: the default language \"" + code +
+                         "\" is not one of the asset's languages; the first language is the default");
+    }
+    if(keyList)
+    {
+        std::map<std::string, int> nameCount;
+        std::set<std::string> uIds;
+        for(size_t i = 0; i < keyList->size(); ++i)
+        {
+            std::optional<LocalizationKey> key = ReadKey((*keyList)[i], i, manager.languages, nameCount);
+            if(!key)
+                continue;
+            if(!uIds.insert(key->UId()).second)
+                Log::Warning("Glossa: key \"" + key->Name() + "\" repeats the uId " + key->UId() +
+                             "; lookups by uId find the earlier key");
+            manager.localizationKeys.push_back(std::move(*key));
+        }
+    }
+    return manager;
+}
+
+// ---- languages ----
+
+const std::vector<Language>& LocalizationManager::Languages()
+{
+    return Instance().languages;
+}
+
+int LocalizationManager::LanguagesCount()
+{
+    return static_cast<int>(Instance().languages.size());
+}
+
+Language LocalizationManager::GetLanguageAt(int index)
+{
+    const std::vector<Language>& list = Instance().languages;
+    if(index < 0 || index >= static_cast<int>(list.size()))
+        return {};
+    return list[static_cast<size_t>(index)];
+}
+
+Language LocalizationManager::GetLanguage(std::string_view code)
+{
+    for(const Language& language : Instance().languages)
+        if(language.code == code)
+            return language;
+    return {};
+}
+
+bool LocalizationManager::ExistLanguage(std::string_view code)
+{
+    for(const Language& language : Instance().languages)
+        if(EqualsIgnoringCase(language.code, code))
+            return true;
+    return false;
+}
+
+Language LocalizationManager::DefaultLanguage()
+{
+    LocalizationManager& manager = Instance();
+    if(!manager.defaultLanguage.IsValid() && !manager.languages.empty())
+        manager.defaultLanguage = manager.languages.front();
+    return manager.defaultLanguage;
+}
+
+Language LocalizationManager::CurrentLanguage()
+{
+    LocalizationManager& manager = Instance();
+    if(manager.currentLanguage.IsValid())
+        return manager.currentLanguage;
+    Engine& engine = Engine::Current();
+    Language language = GetLanguage(engine.Settings().GetString(PREFS_CURRENT_LANGUAGE, ""));
+    if(!language.IsValid() && manager.StartWithDeviceLanguage)
+        language = GetLanguage(LanguageNameToCode(engine.GetPlatform().SystemLanguage()));
+    if(!language.IsValid())
+        language = DefaultLanguage();
+    manager.currentLanguage = language;
+    return language;
+}
+
+void LocalizationManager::ChangeLanguage(std::string_view code)
+{
+    if(code == CurrentLanguage().code)
+        return;
+    Language language = GetLanguage(code);
+    if(!language.IsValid())
+    {
+        Log::Error(kCannotChangeLanguage + " (code \"" + std::string(code) + "\")");
+        return;
+    }
+    Engine::Current().Settings().SetString(PREFS_CURRENT_LANGUAGE, language.code);
+    Instance().currentLanguage = std::move(language);
+    OnChangeLanguage.Invoke();
+}
+
+void LocalizationManager::ResetCurrentLanguage()
+{
+    LocalizationManager& manager = Instance();
+    Engine& engine = Engine::Current();
+    manager.currentLanguage = {};
+    engine.Settings().DeleteKey(PREFS_CURRENT_LANGUAGE);
+    Language language;
+    if(manager.StartWithDeviceLanguage)
+        language = GetLanguage(LanguageNameToCode(engine.GetPlatform().SystemLanguage()));
+    if(!language.IsValid())
+        language = DefaultLanguage();
+    if(language.IsValid())
+        engine.Settings().SetString(PREFS_CURRENT_LANGUAGE, language.code);
+    manager.currentLanguage = std::move(language);
+    OnChangeLanguage.Invoke();
+}
+
+std::string LocalizationManager::LanguageNameToCode(std::string_view deviceLanguageName)
+{
+    for(const auto& [name, code] : kDeviceLanguages)
+        if(name == deviceLanguageName)
+            return std::string(code);
+    return {};
+}
+
+// ---- keys ----
+
+const std::vector<LocalizationKey>& LocalizationManager::LocalizationKeys()
+{
+    return Instance().localizationKeys;
+}
+
+int LocalizationManager::LocalizationKeysCount()
+{
+    return static_cast<int>(Instance().localizationKeys.size());
+}
+
+const LocalizationKey* LocalizationManager::GetLocalizationKeyAt(int index)
+{
+    const std::vector<LocalizationKey>& keys = Instance().localizationKeys;
+    if(index < 0 || index >= static_cast<int>(keys.size()))
+        return nullptr;
+    return &keys[static_cast<size_t>(index)];
+}
+
+const LocalizationKey* LocalizationManager::FindKey(std::string_view name) const
+{
+    for(const LocalizationKey& key : localizationKeys)
+        if(EqualsIgnoringCase(key.Name(), name))
+            return &key;
+    return nullptr;
+}
+
+const LocalizationKey* LocalizationManager::GetLocalizationKey(std::string_view name)
+{
+    return Instance().FindKey(name);
+}
+
+const LocalizationKey* LocalizationManager::GetLocalizationKeyByUId(std::string_view uId)
+{
+    for(const LocalizationKey& key : Instance().localizationKeys)
+        if(key.UId() == uId)
+            return &key;
+    return nullptr;
+}
+
+bool LocalizationManager::ExistKey(std::string_view name)
+{
+    return GetLocalizationKey(name) != nullptr;
+}
+
+std::optional<std::string> LocalizationManager::GetTranslation(std::string_view keyName)
+{
+    return GetTranslation(keyName, CurrentLanguage().code);
+}
+
+std::optional<std::string> LocalizationManager::GetTranslation(std::string_view keyName,
+                                                               std::string_view languageCode)
+{
+    const LocalizationKey* key = GetLocalizationKey(keyName);
+    if(!key)
+    {
+        Log::Error(kCannotGetTranslation + " (key \"" + std::string(keyName) + "\")");
+        return std::nullopt;
+    }
+    return key->GetTranslation(languageCode);
+}
+
+std::string LocalizationManager::GetTranslationText(std::string_view keyName)
+{
+    return GetTranslation(keyName).value_or(std::string());
+}
+
+std::string LocalizationManager::GenerateKeyUId()
+{
+    if(Engine* engine = Engine::CurrentOrNull())
+    {
+        uint64_t high = engine->GetRandom().Bits();
+        uint64_t low = engine->GetRandom().Bits();
+        return Hex128(high, low);
+    }
+    // Tools that make keys without an engine.
+    std::random_device device;
+    auto draw = [&device] { return (static_cast<uint64_t>(device()) << 32) ^ device(); };
+    uint64_t high = draw();
+    uint64_t low = draw();
+    return Hex128(high, low);
+}
+
+bool LocalizationManager::RenameKey(LocalizationKey& key, std::string_view newName)
+{
+    std::string name = LocalizationKey::NormalizeName(newName);
+    if(name.empty())
+        return false;
+    for(const LocalizationKey& other : localizationKeys)
+        if(&other != &key && EqualsIgnoringCase(other.Name(), name))
+        {
+            Log::Warning("Glossa: a key named \"" + other.Name() + "\" already exists; \"" + key.Name() +
+                         "\" keeps its name");
+            return false;
+        }
+    key.SetNameUnchecked(name);
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "state/GameParams.h"
+
+#include "engine/Log.h"
+
+bool GameParams::HasLanguage(std::string_view languageCode)
+{
+    for(const auto& [code, name] : languages)
+        if(code == languageCode)
+            return true;
+    return false;
+}
+
+std::string GameParams::GetLanguageByCode(std::string_view languageCode)
+{
+    for(const auto& [code, name] : languages)
+        if(code == languageCode)
+            return std::string(name);
+    Log::Error("GameParams: no language with the code \"" + std::string(languageCode) + "\"");
+    return std::string(languageCode);
+}
