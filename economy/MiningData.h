@@ -1,6 +1,7 @@
 #pragma once
 // The coin draws of the home and every hired worker, the cryptas in play and the worker mining interval.
 
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -56,7 +57,7 @@ public:
         draw.reserve(drawSize);
         for(const auto& [coin, weight] : coins)
             AppendCoin(draw, coin, weight);
-        if(draw.size() < static_cast<size_t>(drawSize))
+        if(draw.size() < static_cast<std::size_t>(drawSize))
             draw.resize(drawSize, emptySlot);
         return draw;
     }

@@ -99,6 +99,9 @@ public:
     // positive finite number, a remainder that is not a finite number of at least 0) is logged and replaced by
     // the default; missing elements read as the default.
     static void SetCrystalEarningData();
+    // Loads the pair from the store unless it was loaded already (a save before the engine started must not
+    // overwrite the saved pair with the default).
+    static void EnsureCrystalEarningDataLoaded();
     static const std::array<double, 2>& GetCrystalEarningData() { return crystalEarningData; }
     // Runs the sale's money down the counter: every time it is used up the player earns passive crystals.
     void UpdateCrystalEarningData(double earnedAmount);
@@ -125,6 +128,8 @@ private:
     // Waits the worker interval (read anew each time), then mines one slot for every hired worker (their number
     // read anew each pass).
     Routine WorkerMiningLoop();
+    // Raises onCoinDrop unless the start screen is shown.
+    void RaiseCoinDrop(double amount, int coinId, int workerId, float delaySeconds);
 
     bool isTheInstance = false;
     TimerId autoSaleAnyPriceTimer = 0;
@@ -133,6 +138,7 @@ private:
     TimerId saveStatsTimer = 0;
     RoutineId workerLoop = 0;
 
+    static bool crystalEarningLoaded;
     static Handle<Component> cryptaList;
     static std::function<void(int)> cryptaListRefresh;
     static LeaderboardReport leaderboardReport;
