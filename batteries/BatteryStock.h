@@ -14,6 +14,9 @@
 // Contract: GameDataController::engine exists. Levels are 1 to 9, item numbers 1 to 52; an operation whose
 // precondition does not hold logs an error, changes nothing and returns false.
 //
+// Reading an end time is defensive: a text that cannot be read counts as an ended timer (logged), and an end
+// more than eight hours ahead (the device clock was set back) is cut to eight hours from now and stored so.
+//
 // Completion is lazy: a timer that ended while the game was closed or its list was not shown completes the next
 // time the list is drawn (CheckUpgradeList / UpdateRemoveList, which the list screens call before making rows).
 class BatteryStock {

@@ -1,0 +1,96 @@
+#include "upgrades/GameUpgradePurchase.h"
+
+#include "economy/CryptaData.h"
+#include "economy/MiningData.h"
+#include "engine/Log.h"
+#include "staff/ItemData.h"
+#include "state/GameDataController.h"
+#include "upgrades/GameUpgradeData.h"
+
+#include <string>
+
+namespace {
+// What each upgrade's amount changes at once when it is bought; upgrades 1 to 3 only act at the next reset.
+constexpr int kWorkerSpeed = 4;
+constexpr int kItemPrice = 5;
+constexpr int kExtraClickMining = 6;
+constexpr int kBonusChance = 7;
+constexpr int kBonusAmount = 8;
+constexpr int kBitcoinGrowth = 9;
+
+bool IsUpgrade(int gameUpgradeId)
+{
+    if(gameUpgradeId >= 1 && gameUpgradeId <= GameUpgradeData::kUpgradeCount)
+        return true;
+    Log::Error("GameUpgradePurchase: there is no game upgrade " + std::to_string(gameUpgradeId) + ".");
+    return false;
+}
+}
+
+Event<>& GameUpgradePurchase::onActiveCrystalsChanged()
+{
+    static Event<> event;
+    return event;
+}
+
+void GameUpgradePurchase::ResetStatics()
+{
+    onActiveCrystalsChanged().RemoveAllListeners();
+}
+
+bool GameUpgradePurchase::IsRaiseOffered(int gameUpgradeId)
+{
+    if(!IsUpgrade(gameUpgradeId))
+        return false;
+    const GameUpgrade& upgrade = GameUpgradeData::GetGameUpgrade(gameUpgradeId);
+    return upgrade.GetLevel() < upgrade.GetMaxUpgradeLevel();
+}
+
+bool GameUpgradePurchase::IsAffordable(int gameUpgradeId)
+{
+    if(!IsRaiseOffered(gameUpgradeId))
+        return false;
+    const GameUpgrade& upgrade = GameUpgradeData::GetGameUpgrade(gameUpgradeId);
+    return upgrade.GetUpgradePrice(upgrade.GetLevel()) <= GameDataController::engine->GetPlayerActiveCrystals();
+}
+
+bool GameUpgradePurchase::BuyUpgrade(int gameUpgradeId)
+{
+    // The screen offers the purchase only when affordable; checking again keeps a repeated press from buying
+    // with crystals the player no longer has.
+    if(!IsAffordable(gameUpgradeId))
+    {
+        Log::Error("GameUpgradePurchase: game upgrade " + std::to_string(gameUpgradeId) +
+                   " is at its last level or not covered by the active crystals; nothing bought.");
+        return false;
+    }
+    GameDataController& keeper = *GameDataController::engine;
+    GameUpgrade& upgrade = GameUpgradeData::GetGameUpgrade(gameUpgradeId);
+    const int level = upgrade.GetLevel();
+    const double price = upgrade.GetUpgradePrice(level);
+
+    keeper.SetGameUpgradeLevel(gameUpgradeId, level + 1);
+    keeper.UpdatePlayerActiveCrystalsBy(-price);
+    GameUpgradeData::UpdateGameUpgradeListLevel();
+
+    switch(gameUpgradeId)
+    {
+    case kWorkerSpeed:
+        MiningData::RecalculateWorkerMiningTime(upgrade);
+        break;
+    case kExtraClickMining:
+    case kBonusAmount:
+    case kBitcoinGrowth:
+        CryptaData::RecalculateMiningAmounts();
+        break;
+    case kBonusChance:
+        CryptaData::RecalculateBonusMiningChance();
+        break;
+    default:
+        break;
+    }
+    onActiveCrystalsChanged().Invoke();
+    if(gameUpgradeId == kItemPrice)
+        ItemData::UpdateItemsListDataPrice();
+    return true;
+}
