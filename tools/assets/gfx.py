@@ -314,7 +314,7 @@ def save_png(img, path):
     img.save(path, "PNG", optimize=True)
 
 
-def silhouette(img, color=(18, 30, 50), rim=(70, 100, 140), alpha=235):
+def silhouette(img, color=(34, 52, 80), rim=(110, 140, 185), alpha=240):
     """The locked form of a picture: its outline filled with one dark colour and a faint rim light."""
     a = img.getchannel("A")
     body = Image.new("RGBA", img.size, rgba(color, 0))

@@ -12,7 +12,8 @@ import coins
 import emoji
 import gear
 import ui
-from gfx import (AMBER, Canvas, FONT_BOLD, GOLD, GOLD_LIGHT, GREEN, GREY, NAVY, NAVY_DEEP, NAVY_LIGHT,
+from PIL import ImageDraw
+from gfx import (SS, AMBER, Canvas, FONT_BOLD, GOLD, GOLD_LIGHT, GREEN, GREY, NAVY, NAVY_DEEP, NAVY_LIGHT,
                  NAVY_MID, RED, RED_DARK, SLATE, TEAL, TEAL_DARK, TEAL_LIGHT, WHITE, WOOD, WOOD_DARK,
                  YELLOW_ENERGY, BLUE_ENERGY, mix, shade, star_points)
 
@@ -45,12 +46,15 @@ def room_background():
         sky.append((x, wy1 - 12 - bh, x + bw, wy1 - 12))
         x += bw + 4
         k += 1
+    lights = c.mask()
+    lights_draw = ImageDraw.Draw(lights)
     for i, (a, b, cc, d) in enumerate(sky):
         c.fill(c.inter(glass, c.rect(a, b, cc, d)), (18, 26, 48))
         for wy in range(int(b) + 8, int(d) - 6, 14):
             for wx in range(int(a) + 5, int(cc) - 5, 9):
                 if (wx * 7 + wy * 3 + i) % 5 < 2:
-                    c.fill(c.rect(wx, wy, wx + 4, wy + 6), GOLD_LIGHT, .8)
+                    lights_draw.rectangle([wx * SS, wy * SS, (wx + 4) * SS, (wy + 6) * SS], fill=255)
+    c.fill(c.inter(glass, lights), GOLD_LIGHT, .8)
     c.fill(c.rect(wx0 + 12, (wy0 + wy1) / 2 - 3, wx1 - 12, (wy0 + wy1) / 2 + 3), (60, 80, 110))
     c.fill(c.rect((wx0 + wx1) / 2 - 3, wy0 + 12, (wx0 + wx1) / 2 + 3, wy1 - 12), (60, 80, 110))
     c.fill(c.inter(glass, c.poly([(wx0 + 30, wy0 + 12), (wx0 + 90, wy0 + 12), (wx0 + 12, wy0 + 110), (wx0 + 12, wy0 + 60)])),
