@@ -1,0 +1,35 @@
+#pragma once
+// The writing system of a character, as the text layout needs it: which font covers it and how HarfBuzz shapes it.
+
+#include <cstdint>
+
+// Scripts the game's languages are written in; Common (spaces, digits, punctuation) and Inherited (combining
+// marks) take the script of the text around them.
+enum class TextScript : uint8_t {
+    Common,
+    Inherited,
+    Latin,
+    Greek,
+    Cyrillic,
+    Arabic,
+    Devanagari,
+    Han,
+    Hiragana,
+    Katakana,
+    Hangul,
+};
+
+TextScript ScriptOf(char32_t c);
+// The ISO 15924 tag HarfBuzz shapes a run with ("Arab", "Deva", "Hani", "Latn"...); Common reads as "Latn".
+const char* ScriptTag(TextScript script);
+// Han, kana: the scripts of Chinese and Japanese, drawn with the CJK faces and broken between any two characters.
+bool IsCjkIdeographic(TextScript script);
+// A base letter of the Arabic block (not a presentation form, digit or mark).
+bool IsArabicBaseLetter(char32_t c);
+// An Arabic presentation form (U+FB50–U+FDFF, U+FE70–U+FEFC): text that was already shaped and put in visual order.
+bool IsArabicPresentationForm(char32_t c);
+// Spaces a line may break after.
+bool IsBreakingSpace(char32_t c);
+// Characters that must not begin a line (closing punctuation, small kana marks) or end one (opening brackets).
+bool IsNoBreakBefore(char32_t c);
+bool IsNoBreakAfter(char32_t c);
