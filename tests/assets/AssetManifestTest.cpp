@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <zlib.h>
 
 #include <cstdint>
@@ -184,6 +185,112 @@ std::string CheckOgg(const std::vector<unsigned char>& d)
     if(head.find("\x01vorbis") == std::string::npos)
         return "first page holds no Vorbis header";
     return {};
+}
+
+uint16_t Be16(const std::vector<unsigned char>& d, size_t at)
+{
+    return static_cast<uint16_t>((d[at] << 8) | d[at + 1]);
+}
+
+// The characters an OpenType font maps, from its Unicode cmap subtable (format 12 preferred, else format 4).
+std::set<uint32_t> MappedCharacters(const std::vector<unsigned char>& d)
+{
+    std::set<uint32_t> out;
+    if(d.size() < 12)
+        return out;
+    uint16_t tables = Be16(d, 4);
+    size_t cmap = 0;
+    for(size_t t = 0; t < tables && 12 + t * 16 + 16 <= d.size(); ++t)
+        if(std::string(d.begin() + static_cast<long>(12 + t * 16), d.begin() + static_cast<long>(12 + t * 16 + 4)) == "cmap")
+            cmap = Be32(d, 12 + t * 16 + 8);
+    if(cmap == 0 || cmap + 4 > d.size())
+        return out;
+    size_t best = 0;
+    int bestFormat = 0;
+    for(size_t k = 0, n = Be16(d, cmap + 2); k < n && cmap + 4 + k * 8 + 8 <= d.size(); ++k)
+    {
+        size_t sub = cmap + Be32(d, cmap + 4 + k * 8 + 4);
+        if(sub + 2 > d.size())
+            continue;
+        int format = Be16(d, sub);
+        if((format == 12 && bestFormat != 12) || (format == 4 && bestFormat == 0))
+        {
+            best = sub;
+            bestFormat = format;
+        }
+    }
+    if(bestFormat == 12)
+    {
+        for(size_t g = 0, n = Be32(d, best + 12); g < n && best + 16 + g * 12 + 12 <= d.size(); ++g)
+            for(uint32_t c = Be32(d, best + 16 + g * 12), e = Be32(d, best + 16 + g * 12 + 4); c <= e && c < 0x110000; ++c)
+                out.insert(c);
+    }
+    else if(bestFormat == 4)
+    {
+        size_t segments = Be16(d, best + 6) / 2;
+        for(size_t s = 0; s < segments && best + 16 + segments * 6 + s * 2 + 2 <= d.size(); ++s)
+        {
+            uint32_t end = Be16(d, best + 14 + s * 2), start = Be16(d, best + 16 + segments * 2 + s * 2);
+            for(uint32_t c = start; c <= end && c != 0xFFFF; ++c)
+                out.insert(c);
+        }
+    }
+    return out;
+}
+
+std::vector<uint32_t> DecodeUtf8(const std::string& s)
+{
+    std::vector<uint32_t> out;
+    for(size_t i = 0; i < s.size();)
+    {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if(extra < 0)
+        {
+            ++i;
+            continue;
+        }
+        if(i + static_cast<size_t>(extra) >= s.size())
+            break;
+        uint32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for(int k = 1; k <= extra; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+bool IsCjk(uint32_t c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Every text of the translation asset, or nothing when the asset is not there yet.
+std::vector<std::string> TranslationTexts(nlohmann::json* whole = nullptr)
+{
+    fs::path file = kAssets / "Glossa" / "LocalizationManager.json";
+    std::vector<std::string> out;
+    if(!fs::exists(file))
+        return out;
+    nlohmann::json data = nlohmann::json::parse(ReadText(file), nullptr, false);
+    if(data.is_discarded())
+        return out;
+    std::vector<const nlohmann::json*> stack{&data};
+    while(!stack.empty())
+    {
+        const nlohmann::json* v = stack.back();
+        stack.pop_back();
+        if(v->is_string())
+            out.push_back(v->get<std::string>());
+        else if(v->is_object() || v->is_array())
+            for(const auto& child : *v)
+                stack.push_back(&child);
+    }
+    if(whole)
+        *whole = std::move(data);
+    return out;
 }
 
 std::vector<std::string> RequiredPaths()
@@ -375,6 +482,51 @@ TEST(AssetManifest, FontsAreOpenTypeAndLicensed)
     }
     EXPECT_NE(ReadText(kAssets / "Fonts" / "OFL.txt").find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
     EXPECT_FALSE(ReadText(kAssets / "CREDITS").empty());
+}
+
+TEST(AssetManifest, CjkSubsetsCoverEveryTranslatedText)
+{
+    // The subsets hold only what the texts use; when the texts change the generator must be rerun
+    // ("make_assets.py fonts"), or Japanese, Korean and Chinese labels would show empty boxes.
+    std::vector<std::string> texts = TranslationTexts();
+    for(const char* name : {"日本語", "한국어", "中国人", "、。「」"})
+        texts.push_back(name);
+    for(const char* face : {"NotoSansCJKjp-Regular.otf", "NotoSansCJKkr-Regular.otf", "NotoSansCJKsc-Regular.otf",
+                            "NotoSansCJKjp-Bold.otf", "NotoSansCJKkr-Bold.otf", "NotoSansCJKsc-Bold.otf"})
+    {
+        std::set<uint32_t> mapped = MappedCharacters(ReadFile(kAssets / "Fonts" / face));
+        ASSERT_GT(mapped.size(), 150u) << face;
+        std::set<uint32_t> missing;
+        for(const std::string& text : texts)
+            for(uint32_t c : DecodeUtf8(text))
+                if(IsCjk(c) && !mapped.count(c))
+                    missing.insert(c);
+        EXPECT_TRUE(missing.empty()) << face << " lacks " << missing.size()
+                                     << " characters of the texts; run tools/assets/make_assets.py fonts";
+    }
+}
+
+TEST(AssetManifest, PictureAndSoundTranslationsResolve)
+{
+    nlohmann::json data;
+    TranslationTexts(&data);
+    if(!data.is_object() || !data.contains("keys") || !data["keys"].is_array())
+        GTEST_SKIP() << "no translation asset yet";
+    Resources resources(kAssets);
+    for(const auto& key : data["keys"])
+    {
+        std::string type = key.value("type", std::string("text"));
+        if((type != "picture" && type != "sound") || !key.contains("translations") || !key["translations"].is_object())
+            continue;
+        for(const auto& [language, value] : key["translations"].items())
+        {
+            if(value.is_string())
+            {
+                EXPECT_TRUE(resources.Exists(value.get<std::string>()))
+                    << key.value("name", std::string("?")) << " (" << language << "): " << value.get<std::string>();
+            }
+        }
+    }
 }
 
 TEST(AssetManifest, StaysWithinTheSizeBudget)
