@@ -174,6 +174,37 @@ def music():
     return normalise(stereo, -3.0)
 
 
+def _ogg_crc_table():
+    table = []
+    for i in range(256):
+        r = i << 24
+        for _ in range(8):
+            r = ((r << 1) ^ 0x04C11DB7) if r & 0x80000000 else (r << 1)
+        table.append(r & 0xFFFFFFFF)
+    return table
+
+
+def fix_ogg_serial(path, serial=0x43524D31):
+    """sox picks a random stream serial number; set a fixed one (and redo each page's checksum) so that
+    regenerating the music gives the same file byte for byte."""
+    table = _ogg_crc_table()
+    data = bytearray(open(path, "rb").read())
+    at = 0
+    while at + 27 <= len(data) and data[at:at + 4] == b"OggS":
+        nseg = data[at + 26]
+        size = 27 + nseg + sum(data[at + 27:at + 27 + nseg])
+        data[at + 14:at + 18] = serial.to_bytes(4, "little")
+        data[at + 22:at + 26] = b"\0\0\0\0"
+        crc = 0
+        for b in data[at:at + size]:
+            crc = ((crc << 8) & 0xFFFFFFFF) ^ table[((crc >> 24) ^ b) & 0xFF]
+        data[at + 22:at + 26] = crc.to_bytes(4, "little")
+        at += size
+    if at != len(data):
+        raise RuntimeError("unexpected Ogg layout in " + path)
+    open(path, "wb").write(bytes(data))
+
+
 def make(out_dir):
     audio = os.path.join(out_dir, "Audio")
     write_wav(os.path.join(audio, "btn_click_success.wav"), click_success())
@@ -183,4 +214,6 @@ def make(out_dir):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "bg_music.wav")
         write_wav(wav, music())
-        subprocess.run(["sox", "-q", wav, "-C", "4", os.path.join(audio, "bg_music.ogg")], check=True)
+        ogg = os.path.join(audio, "bg_music.ogg")
+        subprocess.run(["sox", "-q", wav, "-C", "4", ogg], check=True)
+        fix_ogg_serial(ogg)
