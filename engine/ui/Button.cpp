@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+bool Button::OnPress()
+{
+    if(!interactable)
+        return false;
+    onClick.Invoke();
+    return true;
+}

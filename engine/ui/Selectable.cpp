@@ -1,0 +1,22 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/GameObject.h"
+
+bool Selectable::Press()
+{
+    if(!IsActiveAndEnabled() || !GetGameObject()->EffectiveInteractable())
+        return false;
+    return OnPress();
+}
+
+bool Selectable::IsClickable() const
+{
+    return IsActiveAndEnabled() && GetGameObject()->EffectiveInteractable() && TakesClicks();
+}
+
+Color Selectable::CurrentTint() const
+{
+    if(!interactable || !GetGameObject() || !GetGameObject()->EffectiveInteractable())
+        return disabledColor;
+    return pressed ? pressedColor : normalColor;
+}
