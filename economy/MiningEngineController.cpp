@@ -388,7 +388,9 @@ Routine MiningEngineController::UpdatePlayerLeaderboardDataIE()
         co_return;
     auto done = std::make_shared<bool>(false);
     leaderboardReport([done] { *done = true; });
-    co_await WaitUntil{[done] { return *done; }};
+    // A named wait: g++ 12 destroys a temporary with captures inside a co_await expression twice.
+    WaitUntil untilDone{[done] { return *done; }};
+    co_await std::move(untilDone);
 }
 
 std::string MiningEngineController::ToCountryCode()

@@ -1,0 +1,241 @@
+// Offline mining: the step count, the closed-form haul, when it is offered, both collect paths and the rows.
+
+#include "EconomyFixture.h"
+
+#include "economy/MinedCoinsController.h"
+#include "economy/OfflineMiningController.h"
+#include "engine/Log.h"
+
+TEST(OfflineMiningSteps, StepsAreTheRoundedFloatOfTimeOverInterval)
+{
+    struct Case {
+        double seconds;
+        double intervalMs;
+        float steps;
+    };
+    const Case cases[] = {
+        {10., 3000., 3.f},        // 3.33
+        {15., 3000., 5.f},        // exactly 5
+        {25., 2000., 12.f},       // 12.5: halves go to the even neighbour
+        {27., 2000., 14.f},       // 13.5
+        {10.5, 3000., 4.f},       // 3.5
+        {30. * 86400., 3000., 864000.f},
+        {30. * 86400., 290., 8937931.f},   // 8937931.03…
+    };
+    for(const Case& c : cases)
+        EXPECT_EQ(OfflineMiningController::OfflineMiningSteps(c.seconds, c.intervalMs), c.steps)
+            << c.seconds << " s at " << c.intervalMs << " ms";
+}
+
+class OfflineMiningTest : public EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        BuildCatalogues();
+        CryptaData::RecalculateMiningAmounts();
+        GameObject* scene = engine->CreateObject("Offline");
+        GameObject* panel = scene->AddChild("Panel");
+        panel->SetActive(false);
+        GameObject* list = panel->AddChild("MinedList");
+        controller = scene->AddComponent<OfflineMiningController>();
+        controller->panel = panel;
+        controller->minedList = list;
+        controller->minedCoinPrefab = "prefabs/TestMinedCoin";
+        engine->GetResources().RegisterTemplate("prefabs/TestMinedCoin", [](GameObject* parent) {
+            GameObject* row = parent->AddChild("MinedCoin");
+            row->AddChild("Coin")->SetActive(false);
+            row->AddChild("AmountText");
+            row->AddComponent<MinedCoinsController>();
+            return row;
+        });
+        keeper->SetLastPlayedTime();
+    }
+
+    // Leaves the game for `seconds` and computes what was mined.
+    void Away(double seconds)
+    {
+        JumpCalendar(seconds);
+        controller->CalculateOfflineMining();
+    }
+
+    bool PanelShown() const { return controller->panel->ActiveSelf(); }
+    double HaulOf(int coin) const
+    {
+        for(const auto& [index, amount] : controller->offlineMinedCryptaList)
+            if(index == coin)
+                return amount;
+        return 0.;
+    }
+
+    OfflineMiningController* controller = nullptr;
+};
+
+TEST_F(OfflineMiningTest, NothingWithoutHiredWorkersHoweverLongAway)
+{
+    Away(365. * 86400.);
+    EXPECT_TRUE(controller->offlineMinedCryptaList.empty());
+    EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(OfflineMiningTest, TheHaulOfTenSecondsAtThreeSecondSteps)
+{
+    HireFree(1);
+    Away(9.);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(controller->offlineMinedCryptaList.empty());
+    controller->CalculateOfflineMining();   // still counted from the stored time: now 9 s
+    JumpCalendar(1.);
+    controller->CalculateOfflineMining();   // 10 s: c = 3
+    ASSERT_TRUE(PanelShown());
+    ASSERT_EQ(controller->offlineMinedCryptaList.size(), 2u);
+    EXPECT_EQ(controller->offlineMinedCryptaList[0].first, 2);
+    EXPECT_EQ(controller->offlineMinedCryptaList[1].first, 3);
+    EXPECT_DOUBLE_EQ(HaulOf(2), 3. / 100. * 50. * 1.3);   // 1.95
+    EXPECT_DOUBLE_EQ(HaulOf(3), 3. / 100. * 3. * 1.3);
+}
+
+TEST_F(OfflineMiningTest, WorkersWithTheSameItemAddUpAndEntriesKeepTheOrderTheyWereMet)
+{
+    HireFree(2);
+    HireFree(1, 3);   // coins 2, 3, 4, 5
+    Away(15.);        // c = 5
+    ASSERT_EQ(controller->offlineMinedCryptaList.size(), 4u);
+    std::vector<int> order;
+    for(const auto& [index, amount] : controller->offlineMinedCryptaList)
+        order.push_back(index);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_DOUBLE_EQ(HaulOf(2), 2 * (5. / 100. * 50. * 1.3) + 5. / 100. * 68. * 1.3);
+    EXPECT_DOUBLE_EQ(HaulOf(5), 5. / 100. * 2. * 1.3);
+}
+
+TEST_F(OfflineMiningTest, TheHaulUsesEachCryptasWorkerAmountAndTheUpgradeInterval)
+{
+    keeper->UpdateBonusMiningLevelList(2, 1.);
+    CryptaData::RecalculateBonusMiningAmounts();
+    CryptaData::RecalculateMiningAmounts();   // Everex mines 2.6 per worker step
+    SetGameUpgradeLevel(4, 10);               // 1000 ms
+    HireFree(1);
+    Away(25.);                                // c = 25
+    EXPECT_DOUBLE_EQ(HaulOf(2), 25. / 100. * 50. * 2.6);
+}
+
+TEST_F(OfflineMiningTest, AWorkerMissingFromTheSavedSelectionMinesWithTheStartingItem)
+{
+    HireFree(2);
+    engine->Settings().SetString("itemselectedbyworkerslist", JsonHelper::ToJson(std::vector<int32_t>{1, 1}));
+    Away(15.);
+    EXPECT_DOUBLE_EQ(HaulOf(2), 2 * (5. / 100. * 50. * 1.3));
+}
+
+TEST_F(OfflineMiningTest, ALastPlayedTimeInTheFutureOffersNothingAndMovesNothing)
+{
+    HireFree(1);
+    GameDataController::SetIsOfflineMiningCollected(false);
+    DateTime stored = keeper->GetLastPlayedTime();
+    JumpCalendar(-3600.);   // the clock was set back an hour
+    LogCapture log;
+    controller->CalculateOfflineMining();
+    EXPECT_TRUE(controller->offlineMinedCryptaList.empty());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(keeper->GetLastPlayedTime(), stored);
+    EXPECT_FALSE(GameDataController::IsOfflineMiningCollected());
+    EXPECT_TRUE(log.Contains("future"));
+}
+
+TEST_F(OfflineMiningTest, CollectingAddsTheHaulMarksItCollectedAndRestartsTheCount)
+{
+    HireFree(1);
+    GameDataController::SetIsOfflineMiningCollected(false);
+    Away(300.);   // c = 100
+    controller->NoBonus();
+    EXPECT_FALSE(PanelShown());
+    EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(2), 100. / 100. * 50. * 1.3);
+    EXPECT_TRUE(GameDataController::IsOfflineMiningCollected());
+    EXPECT_EQ(keeper->GetLastPlayedTime(), Clock().UtcNow());
+    // A second press of a button still on screen adds nothing more.
+    controller->NoBonus();
+    EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(2), 65.);
+    // The next haul counts from the collection.
+    Away(15.);
+    EXPECT_DOUBLE_EQ(HaulOf(2), 5. / 100. * 50. * 1.3);
+}
+
+TEST_F(OfflineMiningTest, DoublingHandsTheHaulToTheRewardDispatcherAndCollectsNothingItself)
+{
+    HireFree(1);
+    OfflineHaul handed;
+    controller->playDoubleMiningAdv = [&](const OfflineHaul& haul) { handed = haul; };
+    int clicks = 0;
+    controller->playClickSuccess = [&] { ++clicks; };
+    Away(15.);
+    controller->DoubleMining();
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(handed, controller->offlineMinedCryptaList);
+    EXPECT_EQ(CryptaData::GetCryptaAmount(2), 0.);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(OfflineMiningTest, ClosingAloneCollectsNothing)
+{
+    HireFree(1);
+    GameDataController::SetIsOfflineMiningCollected(false);
+    DateTime stored = keeper->GetLastPlayedTime();
+    Away(15.);
+    controller->ClosePanel();
+    EXPECT_EQ(CryptaData::GetCryptaAmount(2), 0.);
+    EXPECT_FALSE(GameDataController::IsOfflineMiningCollected());
+    EXPECT_EQ(keeper->GetLastPlayedTime(), stored);
+}
+
+TEST_F(OfflineMiningTest, RegainingFocusOffersTheTimeSpentInTheBackground)
+{
+    HireFree(1);
+    Advance(1. / 60.);   // the controller starts: nothing pending
+    struct Case {
+        double background;
+        bool offered;
+    };
+    for(const Case& c : {Case{5., false}, Case{300., true}})
+    {
+        SCOPED_TRACE(c.background);
+        engine->SetApplicationFocus(false);   // the keeper's local save stores the last played time
+        JumpCalendar(c.background);
+        engine->SetApplicationFocus(true);
+        Advance(1. / 60.);
+        EXPECT_EQ(PanelShown(), c.offered);
+        EXPECT_EQ(!controller->offlineMinedCryptaList.empty(), c.offered);
+    }
+    EXPECT_DOUBLE_EQ(HaulOf(2), 100. / 100. * 50. * 1.3);
+}
+
+TEST_F(OfflineMiningTest, StartOffersAPendingHaul)
+{
+    HireFree(1);
+    JumpCalendar(600.);
+    GameDataController::SetIsOfflineMiningCollected(false);
+    Advance(1. / 60.);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_DOUBLE_EQ(HaulOf(2), 200. / 100. * 50. * 1.3);
+}
+
+TEST_F(OfflineMiningTest, EachCryptaOfTheHaulGetsARow)
+{
+    HireFree(1, 3);
+    Away(15.);
+    GameObject* list = controller->minedList.Get();
+    ASSERT_EQ(list->ChildCount(), 4u);
+    for(size_t i = 0; i < 4; ++i)
+    {
+        auto* row = list->GetChild(i)->GetComponent<MinedCoinsController>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->coinId, controller->offlineMinedCryptaList[i].first);
+        EXPECT_EQ(row->coinAmount, controller->offlineMinedCryptaList[i].second);
+    }
+    // A new calculation replaces the rows.
+    JumpCalendar(15.);
+    controller->CalculateOfflineMining();
+    Advance(1. / 60.);
+    EXPECT_EQ(list->ChildCount(), 4u);
+    EXPECT_TRUE(list->GetChild(0)->FindChild("Coin")->ActiveSelf());
+}
