@@ -150,7 +150,8 @@ void WorkerData::EnsureRowsBuilt()
 void WorkerData::WorkerListData()
 {
     EnsureMinedListLoaded();
-    const std::array<double, maxWorkers> prices = RosterBasePrices();
+    // The rule's values never change, so the exact arithmetic runs once per process.
+    static const std::array<double, maxWorkers> prices = RosterBasePrices();
     const double factor = GetWorkerReduction();
     workerList.clear();
     for(int n = 1; n <= maxWorkers; ++n)

@@ -271,6 +271,11 @@ struct PreviousItemsCase {
     bool buys7;
 };
 
+void PrintTo(const PreviousItemsCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class BuyPreviousItemsTest : public ItemBuyingTest, public ::testing::WithParamInterface<PreviousItemsCase> {};
 
 TEST_P(BuyPreviousItemsTest, FillsTheGapsBelowTheNewItemInOrder)
@@ -330,6 +335,11 @@ struct PictureCase {
     const char* picture;
     bool outOfSight;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class ItemPictureTest : public StaffTest, public ::testing::WithParamInterface<PictureCase> {};
 

@@ -120,6 +120,11 @@ struct HirePriceCase {
     int expectedRow;            // 0: no hire offered
 };
 
+void PrintTo(const HirePriceCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class HirePriceTest : public StaffTest, public ::testing::WithParamInterface<HirePriceCase> {};
 
 TEST_P(HirePriceTest, OffersTheShiftedRow)
