@@ -1,0 +1,54 @@
+#include "StaffFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+// Names come from the translation asset: a small one, written for the test, with two languages.
+class StaffNamesTest : public StaffTest {
+protected:
+    void SetUp() override
+    {
+        assetRoot = std::filesystem::temp_directory_path()
+            / ("crypta-staff-names-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(assetRoot / "Glossa");
+        std::ofstream(assetRoot / "Glossa" / "LocalizationManager.json") << R"({
+          "startWithDeviceLanguage": false,
+          "defaultLanguage": "en",
+          "languages": [{"code": "en", "name": "English"}, {"code": "ru", "name": "Русский"}],
+          "keys": [
+            {"name": "Annie_Navarro", "type": "text", "translations": {"en": "Annie Navarro", "ru": "Энни Наварро"}},
+            {"name": "Computer_chair", "type": "text", "translations": {"en": "Computer chair", "ru": "Кресло"}}
+          ]})";
+        ResetAll();
+        EngineServices services;
+        services.assetRoot = assetRoot;
+        engine = std::make_unique<Engine>(std::move(services));
+        keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
+        LocalizationManager::ChangeLanguage("en");
+    }
+
+    void TearDown() override
+    {
+        StaffTest::TearDown();
+        std::filesystem::remove_all(assetRoot);
+    }
+
+    std::filesystem::path assetRoot;
+};
+
+TEST_F(StaffNamesTest, WorkerNamesAreTranslatedOnceAndItemTitlesFollowTheLanguage)
+{
+    BuildCatalogues();
+    EXPECT_EQ(WorkerData::GetWorkerList().at(1).GetName(), "Annie Navarro");
+    EXPECT_EQ(ItemData::GetItem(3)->GetTitle(), "Computer chair");
+
+    LocalizationManager::ChangeLanguage("ru");
+    ItemData::TranslateItemsList();
+    EXPECT_EQ(ItemData::GetItem(3)->GetTitle(), "Кресло");
+    // The roster keeps the names of its build until it is asked to translate them.
+    EXPECT_EQ(WorkerData::GetWorkerList().at(1).GetName(), "Annie Navarro");
+    WorkerData::TranslateWorkerList();
+    EXPECT_EQ(WorkerData::GetWorkerList().at(1).GetName(), "Энни Наварро");
+}
