@@ -185,8 +185,11 @@ void ReportBad(SettingsStore& store, std::string_view key, const std::string& te
 {
     if(!reportedBadTexts.emplace(std::string(key), text).second)
         return;
+    // The log shows the start of the text; the quarantine keeps all of it.
+    constexpr size_t shown = 200;
+    std::string excerpt = text.size() <= shown ? text : text.substr(0, shown) + "…";
     Log::Error("GameDataController: the saved \"" + std::string(key) + "\" cannot be read (" + reason +
-               "); using its default. The unreadable value \"" + text + "\" is kept aside in the quarantine.");
+               "); using its default. The unreadable value \"" + excerpt + "\" is kept aside in the quarantine.");
     std::vector<std::string> kept = store.QuarantinedTexts(key);
     if(std::find(kept.begin(), kept.end(), text) == kept.end())
         store.Quarantine(key, text, reason);

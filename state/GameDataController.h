@@ -27,7 +27,8 @@ class SettingsStore;
 // write to it is ignored (a list shorter than expected is padded with defaults before an element is set).
 class GameDataController : public Component {
 public:
-    // The single instance; every caller reaches the keeper through it.
+    // The single instance; every caller reaches the keeper through it. Null before the keeper is created and
+    // again once its object has been destroyed (after its last save); `created` stays true until ResetStatics().
     static GameDataController* engine;
     static bool created;
 
