@@ -1,0 +1,201 @@
+#include "backend/sdl/SdlApp.h"
+
+#include "backend/sdl/SdlAudioDevice.h"
+#include "backend/sdl/SdlTextMeasurer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double longestFrame = 1.0 / 3.0;
+constexpr double targetFrame = 1.0 / 60.0;
+}
+
+int RunWindowed(Engine& engine, const WindowOptions& options)
+{
+    SdlApp app(engine, options);
+    if(!app.Open())
+        return windowUnavailable;
+    return app.Run();
+}
+
+SdlApp::SdlApp(Engine& engine, WindowOptions options) : engine(engine), options(std::move(options)), input(engine) {}
+
+SdlApp::~SdlApp()
+{
+    if(videoStarted)
+        // The mixer closes with the video: the engine goes on (quit already) with the silent device.
+        engine.SetAudio(nullptr);
+    renderer.reset();
+    if(sdlRenderer)
+        SDL_DestroyRenderer(sdlRenderer);
+    if(window)
+        SDL_DestroyWindow(window);
+    if(videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlApp::Open()
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as finger events; the mouse events SDL also makes of them are ignored by the input.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        Log::Error(std::string("Window: no video: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if(options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(320, options.width), std::max(180, options.height), flags);
+    if(!window)
+    {
+        Log::Error(std::string("Window: cannot open: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, 480, 270);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    sdlRenderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if(!sdlRenderer)
+    {
+        Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        softwareFallback = true;
+    }
+    if(!sdlRenderer)
+    {
+        Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if(SDL_GetRendererInfo(sdlRenderer, &info) == 0)
+    {
+        softwareFallback = softwareFallback || !(info.flags & SDL_RENDERER_PRESENTVSYNC);
+        Log::Info(std::string("Window: renderer ") + (info.name ? info.name : "?"));
+    }
+
+    text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine.GetResources().AssetRoot()));
+    SdlTextMeasurer::Install(text);
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, text->shaper);
+    engine.SetAudio(SdlAudioDevice::Open());
+    return true;
+}
+
+void SdlApp::ToggleFullscreen()
+{
+    if(!window)
+        return;
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if(SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Window: fullscreen toggle failed: ") + SDL_GetError());
+}
+
+void SdlApp::SetFocus(bool focus)
+{
+    if(focus == hasFocus)
+        return;
+    hasFocus = focus;
+    engine.SetApplicationFocus(focus);
+}
+
+void SdlApp::HandleEvent(const SDL_Event& event)
+{
+    switch(event.type)
+    {
+    case SDL_QUIT:
+        running = false;
+        return;
+    case SDL_WINDOWEVENT:
+        switch(event.window.event)
+        {
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            minimised = false;
+            SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_CLOSE: running = false; break;
+        default: break;
+        }
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetFocus(false);
+        return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetFocus(true);
+        return;
+    case SDL_KEYDOWN:
+        if(event.key.keysym.sym == SDLK_F11 ||
+           (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))
+        {
+            if(!event.key.repeat)
+                ToggleFullscreen();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    input.HandleEvent(event, renderer->Mapping(), w, h);
+}
+
+void SdlApp::UpdateTextInput()
+{
+    bool wanted = InputField::Focused() != nullptr;
+    if(wanted && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if(!wanted && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+int SdlApp::Run()
+{
+    if(!window)
+        return windowUnavailable;
+    running = true;
+    SDL_StopTextInput();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    uint64_t frames = 0;
+    while(running && !engine.HasQuit())
+    {
+        SDL_Event event;
+        while(SDL_PollEvent(&event))
+            HandleEvent(event);
+        if(!running)
+            break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, longestFrame);
+        last = now;
+        engine.Frame(dt);
+        if(engine.HasQuit())
+            break;
+        UpdateTextInput();
+        renderer->Draw(engine);
+        SDL_RenderPresent(sdlRenderer);
+        if(options.maxFrames && ++frames >= options.maxFrames)
+            break;
+        // Without vsync (software fallback, or hidden) keep to about 60 frames a second instead of spinning.
+        if(minimised || softwareFallback)
+        {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            double wait = (minimised ? 0.1 : targetFrame) - spent;
+            if(wait > 0.0)
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+    // Closing the window is the application quit: it saves, so nothing earned is lost.
+    engine.Quit();
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "backend/sdl/SdlOffscreen.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <SDL2/SDL_image.h>
+
+namespace {
+struct Shared {
+    Engine* engine = nullptr;
+    std::unique_ptr<SdlOffscreen> target;
+};
+
+Shared& SharedTarget()
+{
+    static Shared shared;
+    return shared;
+}
+}
+
+std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(Engine& engine, int width, int height,
+                                                   std::shared_ptr<SdlTextEngine> text)
+{
+    if(width <= 0 || height <= 0 || width > 16384 || height > 16384)
+    {
+        Log::Error("Offscreen: refused size " + std::to_string(width) + " x " + std::to_string(height));
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if(!surface)
+    {
+        Log::Error(std::string("Offscreen: no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+    if(!sdlRenderer)
+    {
+        Log::Error(std::string("Offscreen: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    if(!text)
+        text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine.GetResources().AssetRoot()));
+    return std::make_unique<SdlOffscreen>(Tag{}, engine, surface, sdlRenderer, std::move(text));
+}
+
+SdlOffscreen::SdlOffscreen(Tag, Engine& engine, SDL_Surface* surface, SDL_Renderer* sdlRenderer,
+                           std::shared_ptr<SdlTextEngine> text)
+    : engine(engine), surface(surface), sdlRenderer(sdlRenderer), text(std::move(text)),
+      renderer(std::make_unique<SdlRenderer>(sdlRenderer, this->text->shaper))
+{
+}
+
+SdlOffscreen::~SdlOffscreen()
+{
+    // Textures belong to the SDL renderer: free them before it.
+    renderer.reset();
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(surface);
+}
+
+SDL_Surface* SdlOffscreen::Render()
+{
+    renderer->Draw(engine);
+    SDL_RenderPresent(sdlRenderer);
+    return surface;
+}
+
+bool SdlOffscreen::Save(const std::filesystem::path& file)
+{
+    Render();
+    if(IMG_SavePNG(surface, file.string().c_str()) != 0)
+    {
+        Log::Error("Offscreen: cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlOffscreen::Screenshot(Engine& engine, const std::filesystem::path& file)
+{
+    Shared& shared = SharedTarget();
+    if(!shared.target || shared.engine != &engine)
+    {
+        shared.target.reset();
+        shared.target = Create(engine);
+        shared.engine = &engine;
+        if(!shared.target)
+            return false;
+    }
+    return shared.target->Save(file);
+}
+
+void SdlOffscreen::ReleaseShared()
+{
+    SharedTarget().target.reset();
+    SharedTarget().engine = nullptr;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the object tree: every active object under a canvas, with its pictures, texts, opacity and masks.
+
+#include "backend/sdl/CanvasMapping.h"
+#include "backend/sdl/SdlTextRenderer.h"
+#include "backend/sdl/SdlTextureCache.h"
+#include "engine/ui/Image.h"
+
+#include <SDL2/SDL.h>
+
+class Engine;
+class GameObject;
+class Text;
+
+// Order: canvases by sorting order; inside one, depth first, an object before its children and earlier siblings
+// before later ones, so children and later siblings lie on top. An object draws its Image, then its Text. A Mask
+// clips its descendants to its rectangle (masks nest by intersecting). Pictures are tinted by the image colour
+// (and a control's state tint), faded by the group opacity above them, partly filled for bars, turned and scaled
+// with their object. Contract: Draw only reads the tree; the SDL_Renderer is the caller's and outlives this.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper);
+
+    // Clears the target, draws every canvas of the engine and leaves presenting to the caller.
+    void Draw(Engine& engine);
+    // The mapping of the last Draw (or of the target's size now, before any).
+    const CanvasMapping& Mapping() const { return mapping; }
+    // Recomputes the mapping from the target's current pixel size.
+    const CanvasMapping& UpdateMapping();
+    SdlTextRenderer& Texts() { return texts; }
+    SdlTextureCache& Pictures() { return pictures; }
+    // What Draw drew last time: objects with an image or text that reached the target.
+    int DrawnCount() const { return drawn; }
+
+private:
+    // The object's place on the canvas: its pivot, canvas units per local unit (signed) and turn.
+    struct Placement {
+        Vector2 pivot;
+        float scaleX = 1.f;
+        float scaleY = 1.f;
+        float degrees = 0.f;
+    };
+    struct LocalRect {
+        float x0, y0, x1, y1;   // y up, relative to the pivot
+    };
+
+    void DrawObject(GameObject& object, float opacity, const SDL_Rect& clip);
+    void DrawImage(GameObject& object, Image& image, const Placement& placement, float opacity);
+    void DrawText(GameObject& object, Text& text, const Placement& placement, float opacity);
+    // A textured (or, without texture, solid) upright rectangle in the object's local space.
+    void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Placement& placement, LocalRect local,
+                  SDL_Color color);
+    // A pie of the rectangle around its centre, from the origin edge, amount 0 to 1 of the full turn.
+    void DrawRadial(SDL_Texture* texture, const Placement& placement, LocalRect local, float amount,
+                    FillOrigin origin, bool clockwise, SDL_Color color);
+    SDL_FPoint LocalToPixels(const Placement& placement, float x, float y) const;
+    static Placement PlacementOf(const GameObject& object);
+
+    SDL_Renderer* renderer;
+    SdlTextRenderer texts;
+    SdlTextureCache pictures;
+    CanvasMapping mapping;
+    int drawn = 0;
+};

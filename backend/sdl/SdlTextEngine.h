@@ -1,0 +1,23 @@
+#pragma once
+// The fonts and the text layout together: one per process, shared by the renderer and the text measurer.
+
+#include "backend/sdl/SdlFontLibrary.h"
+#include "backend/sdl/SdlTextShaper.h"
+
+#include <filesystem>
+#include <memory>
+
+// Contract: main thread only (SDL_ttf is not thread-safe).
+class SdlTextEngine {
+public:
+    explicit SdlTextEngine(const std::filesystem::path& fontsFolder) : fonts(fontsFolder), shaper(fonts) {}
+    explicit SdlTextEngine(std::vector<FontSource> chain) : fonts(std::move(chain)), shaper(fonts) {}
+    SdlTextEngine(const SdlTextEngine&) = delete;
+    SdlTextEngine& operator=(const SdlTextEngine&) = delete;
+
+    // The game's fonts folder under an asset root.
+    static std::filesystem::path FontsFolder(const std::filesystem::path& assetRoot) { return assetRoot / "Fonts"; }
+
+    SdlFontLibrary fonts;
+    SdlTextShaper shaper;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Turns text layouts into textures: one white texture per run, tinted when drawn, cached by the layout request.
+
+#include "backend/sdl/SdlTextShaper.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// A laid-out text ready to draw: its layout and, for each line, a texture per run (nullptr for an empty run).
+struct PreparedText {
+    TextLayout layout;
+    std::vector<std::vector<SDL_Texture*>> textures;
+    uint64_t lastUsed = 0;
+};
+
+// Colour is not part of the key: runs are rendered white and tinted at draw time, so a fading or recoloured label
+// reuses its textures. Entries not drawn for a few seconds of frames are freed by EndFrame.
+class SdlTextRenderer {
+public:
+    SdlTextRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper);
+    ~SdlTextRenderer();
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    // The prepared text for a request; valid until the next EndFrame.
+    const PreparedText& Prepare(const TextLayoutRequest& request);
+    // Frees what has not been drawn lately.
+    void EndFrame();
+    size_t CachedCount() const { return cache.size(); }
+    SdlTextShaper& Shaper() { return shaper; }
+
+private:
+    void Free(PreparedText& prepared);
+
+    SDL_Renderer* renderer;
+    SdlTextShaper& shaper;
+    std::map<TextLayoutRequest, PreparedText> cache;
+    uint64_t frame = 0;
+};
