@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -14,8 +15,21 @@ std::chrono::seconds LocalOffsetAt(DateTime utc)
 }
 
 ManualClock::ManualClock(DateTime start, std::chrono::minutes localOffset)
-    : utcNow(start), localOffset(localOffset)
+    : base(start), utcNow(start), localOffset(localOffset)
 {
+}
+
+namespace {
+std::chrono::microseconds ToMicroseconds(double seconds)
+{
+    return std::chrono::microseconds{std::llround(seconds * 1e6)};
+}
+}
+
+void ManualClock::SetUtcNow(DateTime now)
+{
+    base = now - ToMicroseconds(time);
+    utcNow = now;
 }
 
 void ManualClock::BeginFrame(double deltaSeconds)
@@ -24,11 +38,7 @@ void ManualClock::BeginFrame(double deltaSeconds)
         deltaSeconds = 0.;
     time += deltaSeconds;
     deltaTime = static_cast<float>(deltaSeconds);
-    // Carry the sub-microsecond remainder so that many small frames add up exactly.
-    carry += deltaSeconds * 1e6;
-    auto whole = static_cast<long long>(carry);
-    carry -= static_cast<double>(whole);
-    utcNow += std::chrono::microseconds{whole};
+    utcNow = base + ToMicroseconds(time);
 }
 
 LocalDateTime ManualClock::LocalNow() const

@@ -37,15 +37,17 @@ public:
     float DeltaTime() const override { return deltaTime; }
 
     // Jumps the calendar (as when the player changes the device clock); Time() is unaffected.
-    void SetUtcNow(DateTime now) { utcNow = now; }
+    void SetUtcNow(DateTime now);
     void SetLocalOffset(std::chrono::minutes offset) { localOffset = offset; }
 
 private:
+    // The calendar is derived from the running time, rounded to the microsecond, so that frames of 1/60 s add
+    // up to whole seconds instead of drifting below them.
+    DateTime base;
     DateTime utcNow;
     std::chrono::minutes localOffset;
     double time = 0.;
     float deltaTime = 0.f;
-    double carry = 0.;
 };
 
 // The system clock, for the game in a window.

@@ -14,6 +14,10 @@
 namespace {
 Engine* currentEngine = nullptr;
 
+// Frames add up their durations in floating point, so 6 frames of 1/60 s may end a hair before 0.1 s. A timer or
+// a wait is due when it is within this margin, which is far below one frame.
+constexpr double dueTolerance = 1e-7;
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     if(a.size() != b.size())
@@ -501,7 +505,7 @@ void Engine::RunTimers()
     double now = clock->Time();
     std::vector<std::pair<double, TimerId>> due;
     for(const Timer& t : timers)
-        if(t.owner && t.due <= now)
+        if(t.owner && t.due <= now + dueTolerance)
             due.emplace_back(t.due, t.id);
     std::sort(due.begin(), due.end());
     for(const auto& [when, id] : due)
@@ -620,7 +624,7 @@ void Engine::RunRoutines(bool endOfFrame)
             ready = !endOfFrame && promise.suspendedFrame < frameCount;
             break;
         case Routine::WaitKind::Time:
-            ready = !endOfFrame && promise.suspendedFrame < frameCount && now >= promise.wakeTime;
+            ready = !endOfFrame && promise.suspendedFrame < frameCount && now + dueTolerance >= promise.wakeTime;
             break;
         case Routine::WaitKind::Until:
             ready = !endOfFrame && promise.suspendedFrame < frameCount && (!promise.until || promise.until());

@@ -2,6 +2,9 @@
 
 #include "state/NumberText.h"
 
+#include "engine/Engine.h"
+#include "engine/Tween.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -111,4 +114,13 @@ std::string Util::FormatNumber(double number)
     if(number >= 1000.)
         return OneFractionDigit(number / 1000., "K");
     return OneFractionDigit(number, "");
+}
+
+void Util::PopupFadeIn(GameObject* fadeObject, float startValue, float endValue, float endDuration)
+{
+    if(!fadeObject || fadeObject->IsDestroyed())
+        return;
+    fadeObject->groupOpacity = startValue;
+    fadeObject->SetActive(true);
+    DoFade(fadeObject, endValue, endDuration).SetEase(Ease::OutCirc);
 }

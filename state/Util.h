@@ -4,6 +4,8 @@
 
 #include <string>
 
+class GameObject;
+
 // Static helpers only.
 class Util {
 public:
@@ -15,4 +17,8 @@ public:
     // below a threshold can round up without changing suffix: 999999 gives "1000K", 999.96 gives "1000".
     // A negative value that rounds to zero gives "0", never "-0". NaN gives "NaN", infinities "∞" and "-∞".
     static std::string FormatNumber(double number);
+
+    // Opens a popup softly: sets the object's group opacity to startValue, shows the object, then animates the
+    // opacity to endValue over endDuration seconds with an out-circular curve (fast at first, slowing at the end).
+    static void PopupFadeIn(GameObject* fadeObject, float startValue, float endValue, float endDuration);
 };

@@ -1,0 +1,17 @@
+#pragma once
+// Builds the engine of a game run from the command-line options and runs it (window or headless driver).
+
+#include "app/GameOptions.h"
+
+#include <iosfwd>
+#include <memory>
+
+class Engine;
+
+// Makes the engine with its real services: the SQLite store in the data folder, libcurl, the desktop platform,
+// the manual clock (headless, starting at options.now) or the real one, and registers every scene, then loads the
+// preload scene. The caller owns the engine.
+std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless);
+
+// Runs the game as the options ask and returns the process exit code.
+int RunGame(const GameOptions& options, std::istream& in, std::ostream& out);

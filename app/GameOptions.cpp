@@ -1,0 +1,107 @@
+#include "app/GameOptions.h"
+
+#include <charconv>
+
+namespace {
+bool ReadNumber(std::string_view text, size_t at, size_t digits, int& value)
+{
+    if(at + digits > text.size())
+        return false;
+    for(size_t i = at; i < at + digits; ++i)
+        if(text[i] < '0' || text[i] > '9')
+            return false;
+    std::from_chars(text.data() + at, text.data() + at + digits, value);
+    return true;
+}
+}
+
+std::optional<DateTime> ParseIsoUtc(std::string_view text)
+{
+    if(!text.empty() && (text.back() == 'Z' || text.back() == 'z'))
+        text.remove_suffix(1);
+    if(text.size() != 19 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') ||
+       text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    int year, month, day, hour, minute, second;
+    if(!ReadNumber(text, 0, 4, year) || !ReadNumber(text, 5, 2, month) || !ReadNumber(text, 8, 2, day) ||
+       !ReadNumber(text, 11, 2, hour) || !ReadNumber(text, 14, 2, minute) || !ReadNumber(text, 17, 2, second))
+        return std::nullopt;
+    using namespace std::chrono;
+    year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                        std::chrono::day{static_cast<unsigned>(day)}};
+    if(!date.ok() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return DateTime{sys_days{date}} + hours{hour} + minutes{minute} + seconds{second};
+}
+
+std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error)
+{
+    GameOptions options;
+    for(size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& argument = arguments[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if(i + 1 >= arguments.size())
+            {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if(argument == "--headless")
+            options.headless = true;
+        else if(argument == "--render")
+            options.render = true;
+        else if(argument == "--help" || argument == "-h")
+            options.help = true;
+        else if(argument == "--data-dir")
+        {
+            const std::string* dir = value("--data-dir");
+            if(!dir)
+                return std::nullopt;
+            if(dir->empty())
+            {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            options.dataDir = *dir;
+        }
+        else if(argument == "--seed")
+        {
+            const std::string* text = value("--seed");
+            if(!text)
+                return std::nullopt;
+            uint64_t seed = 0;
+            auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if(problem != std::errc{} || end != text->data() + text->size())
+            {
+                error = "--seed needs a whole number, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        }
+        else if(argument == "--now")
+        {
+            const std::string* text = value("--now");
+            if(!text)
+                return std::nullopt;
+            options.now = ParseIsoUtc(*text);
+            if(!options.now)
+            {
+                error = "--now needs a UTC time like 2026-12-29T23:10:37Z, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+        }
+        else
+        {
+            error = "unknown option \"" + argument + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+const char* GameOptions::Usage()
+{
+    return "usage: cryptaminer [--headless] [--render] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SSZ]\n";
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the game executable.
+
+#include "engine/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a script asked for on the command line.
+struct GameOptions {
+    bool headless = false;
+    bool render = false;
+    std::filesystem::path dataDir;          // empty: the player's data folder
+    std::optional<uint64_t> seed;
+    std::optional<DateTime> now;             // headless start instant
+    bool help = false;
+
+    // Reads argv; on a mistake returns nothing and sets error to a message for the player.
+    static std::optional<GameOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* Usage();
+};
+
+// Reads "YYYY-MM-DDTHH:MM:SSZ" (the Z may be left out); nothing when malformed or out of range.
+std::optional<DateTime> ParseIsoUtc(std::string_view text);

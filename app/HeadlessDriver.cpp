@@ -1,0 +1,337 @@
+#include "app/HeadlessDriver.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <string>
+
+using nlohmann::json;
+
+namespace {
+// One frame of the driver's frame loop.
+constexpr double frameSeconds = 1. / 60.;
+// A guard against an advance that would run for hours of real time by mistake (about 7 days of frames).
+constexpr double maxAdvanceSeconds = 7. * 24. * 3600.;
+
+std::string Dump(const json& answer)
+{
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string Ok(json answer = json::object())
+{
+    answer["ok"] = true;
+    return Dump(answer);
+}
+
+std::string Fail(std::string_view error)
+{
+    return Dump(json{{"ok", false}, {"error", std::string(error)}});
+}
+
+std::string IsoUtc(DateTime time)
+{
+    using namespace std::chrono;
+    sys_days day = floor<days>(time);
+    year_month_day date{day};
+    hh_mm_ss clock{floor<seconds>(time - day)};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while(!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
+        text.remove_prefix(1);
+    while(!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Splits off the first word; the rest keeps its inner spaces.
+std::string_view NextWord(std::string_view& rest)
+{
+    rest = Trim(rest);
+    size_t space = rest.find_first_of(" \t");
+    std::string_view word = rest.substr(0, space);
+    rest = space == std::string_view::npos ? std::string_view{} : Trim(rest.substr(space));
+    return word;
+}
+
+bool ParseDouble(std::string_view text, double& value)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+}
+
+bool ParseInt(std::string_view text, long long& value)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+json DescribeTree(const GameObject& object)
+{
+    json node{{"name", object.GetName()}, {"active", object.ActiveInHierarchy()}};
+    if(auto* text = object.GetComponent<Text>())
+        node["text"] = text->text;
+    if(auto* image = object.GetComponent<Image>())
+        node["picture"] = image->GetPicturePath();
+    json children = json::array();
+    for(size_t i = 0; i < object.ChildCount(); ++i)
+        children.push_back(DescribeTree(*object.GetChild(i)));
+    if(!children.empty())
+        node["children"] = std::move(children);
+    return node;
+}
+
+json DescribeSetting(const SettingValue& value)
+{
+    switch(value.kind)
+    {
+    case SettingKind::Int: return json{{"kind", "int"}, {"value", value.intValue}};
+    case SettingKind::Float: return json{{"kind", "float"}, {"value", value.floatValue}};
+    case SettingKind::Text: return json{{"kind", "text"}, {"value", value.textValue}};
+    }
+    return json::object();
+}
+}
+
+HeadlessDriver::HeadlessDriver(Engine& engine) : engine(engine)
+{
+}
+
+int HeadlessDriver::Run(std::istream& in, std::ostream& out)
+{
+    std::string line;
+    while(!finished && std::getline(in, line))
+    {
+        if(Trim(line).empty())
+            continue;
+        out << Execute(line) << '\n' << std::flush;
+    }
+    if(!finished)
+        Execute("quit");
+    return 0;
+}
+
+std::string HeadlessDriver::Execute(std::string_view line)
+{
+    if(finished)
+        return Fail("the game has quit");
+    std::string_view rest = line;
+    std::string_view command = NextWord(rest);
+
+    auto findObject = [&](std::string_view nameOrPath, std::string& error) -> GameObject* {
+        if(nameOrPath.empty())
+        {
+            error = "missing object name or path";
+            return nullptr;
+        }
+        GameObject* object = engine.FindByNameOrPath(nameOrPath);
+        if(!object)
+            error = "no object \"" + std::string(nameOrPath) + "\"";
+        return object;
+    };
+
+    if(command == "advance")
+    {
+        double seconds = 0.;
+        if(!ParseDouble(rest, seconds) || seconds < 0. || seconds > maxAdvanceSeconds)
+            return Fail("advance needs a number of seconds from 0 to 604800");
+        double target = engine.GetClock().Time() + seconds;
+        while(!engine.HasQuit() && engine.GetClock().Time() + 1e-9 < target)
+            engine.Frame(std::min(frameSeconds, target - engine.GetClock().Time()));
+        return Ok({{"now", IsoUtc(engine.GetClock().UtcNow())}});
+    }
+    if(command == "scene")
+        return Ok({{"scene", engine.ActiveSceneName()}});
+    if(command == "load")
+    {
+        if(rest.empty() || !engine.HasScene(rest))
+            return Fail("no scene named \"" + std::string(rest) + "\"");
+        engine.LoadScene(rest);
+        // Loads happen at the end of a frame, as the game's own navigation does.
+        engine.Frame(frameSeconds);
+        return Ok({{"scene", engine.ActiveSceneName()}});
+    }
+    if(command == "find")
+    {
+        GameObject* object = engine.FindByNameOrPath(rest);
+        if(!object)
+            return Ok({{"found", false}});
+        return Ok({{"found", true}, {"active", object->ActiveInHierarchy()}, {"path", object->GetPath()}});
+    }
+    if(command == "text" || command == "image")
+    {
+        std::string error;
+        GameObject* object = findObject(rest, error);
+        if(!object)
+            return Fail(error);
+        if(command == "text")
+        {
+            auto* text = object->GetComponent<Text>();
+            if(!text)
+                return Fail("\"" + std::string(rest) + "\" has no text");
+            return Ok({{"text", text->text}});
+        }
+        auto* image = object->GetComponent<Image>();
+        if(!image)
+            return Fail("\"" + std::string(rest) + "\" has no picture");
+        return Ok({{"image", image->GetPicturePath()}});
+    }
+    if(command == "press")
+    {
+        std::string error;
+        GameObject* object = findObject(rest, error);
+        if(!object)
+            return Fail(error);
+        if(!object->ActiveInHierarchy())
+            return Fail("\"" + std::string(rest) + "\" is not active");
+        auto* button = object->GetComponent<Button>();
+        if(!button)
+            return Fail("\"" + std::string(rest) + "\" has no button");
+        // A real click: it reaches the button in the input phase of the next frame.
+        bool clicked = false;
+        Handle<Button> target(button);
+        engine.QueueInput([target, &clicked] {
+            if(Button* b = target.Get())
+                clicked = b->Press();
+        });
+        engine.Frame(frameSeconds);
+        return Ok({{"clicked", clicked}});
+    }
+    if(command == "tap")
+    {
+        long long count = 1;
+        if(!rest.empty() && (!ParseInt(rest, count) || count < 1 || count > 100000))
+            return Fail("tap needs a count from 1 to 100000");
+        GameObject* area = engine.Find("TapArea");
+        Button* button = area ? area->GetComponent<Button>() : nullptr;
+        if(!button)
+            return Fail("no tap area in this scene");
+        Handle<Button> target(button);
+        long long clicked = 0;
+        for(long long i = 0; i < count && target; ++i)
+        {
+            engine.QueueInput([target, &clicked] {
+                if(Button* b = target.Get(); b && b->Press())
+                    ++clicked;
+            });
+            engine.Frame(frameSeconds);
+        }
+        return Ok({{"taps", clicked}});
+    }
+    if(command == "tree")
+    {
+        if(rest.empty())
+        {
+            json roots = json::array();
+            for(GameObject* root : engine.RootObjects())
+                roots.push_back(DescribeTree(*root));
+            return Ok({{"scene", engine.ActiveSceneName()}, {"tree", roots}});
+        }
+        std::string error;
+        GameObject* object = findObject(rest, error);
+        if(!object)
+            return Fail(error);
+        return Ok({{"tree", DescribeTree(*object)}});
+    }
+    if(command == "get")
+    {
+        if(rest.empty())
+            return Fail("get needs a key");
+        std::optional<SettingValue> value = engine.Settings().Get(rest);
+        if(!value)
+            return Ok({{"absent", true}});
+        return Ok(DescribeSetting(*value));
+    }
+    if(command == "set")
+    {
+        // "set KEY KIND VALUE": the value is the rest of the line after one space, inner spaces included.
+        std::string_view tail = line.substr(line.find("set") + 3);
+        auto word = [&tail]() {
+            while(!tail.empty() && (tail.front() == ' ' || tail.front() == '\t'))
+                tail.remove_prefix(1);
+            size_t end = tail.find_first_of(" \t");
+            std::string_view w = tail.substr(0, end);
+            tail = end == std::string_view::npos ? std::string_view{} : tail.substr(end);
+            return w;
+        };
+        std::string_view key = word();
+        std::string_view kind = word();
+        std::string_view value = tail.empty() ? tail : tail.substr(1);
+        while(!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+            value.remove_suffix(1);
+        if(key.empty())
+            return Fail("set needs a key, a kind and a value");
+        if(kind == "int")
+        {
+            long long number = 0;
+            if(!ParseInt(Trim(value), number) || number < INT32_MIN || number > INT32_MAX)
+                return Fail("set int needs a 32-bit integer");
+            engine.Settings().SetInt(key, static_cast<int32_t>(number));
+        }
+        else if(kind == "float")
+        {
+            double number = 0.;
+            if(!ParseDouble(Trim(value), number))
+                return Fail("set float needs a finite number");
+            engine.Settings().SetFloat(key, static_cast<float>(number));
+        }
+        else if(kind == "text")
+            engine.Settings().SetString(key, value);
+        else
+            return Fail("set needs a kind: int, float or text");
+        return Ok();
+    }
+    if(command == "delete")
+    {
+        if(rest.empty())
+            return Fail("delete needs a key");
+        engine.Settings().DeleteKey(rest);
+        return Ok();
+    }
+    if(command == "focus")
+    {
+        if(rest != "lost" && rest != "gained")
+            return Fail("focus needs lost or gained");
+        engine.SetApplicationFocus(rest == "gained");
+        return Ok();
+    }
+    if(command == "screenshot")
+    {
+        if(rest.empty())
+            return Fail("screenshot needs a file name");
+        if(!screenshot)
+            return Fail("screenshots need --render");
+        std::string error;
+        if(!screenshot(engine, std::string(rest), error))
+            return Fail(error);
+        return Ok({{"file", std::string(rest)}});
+    }
+    if(command == "quit")
+    {
+        engine.Quit();
+        finished = true;
+        return Ok();
+    }
+    if(command.empty())
+        return Fail("empty command");
+    return Fail("unknown command \"" + std::string(command) + "\"");
+}

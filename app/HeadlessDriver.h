@@ -1,0 +1,34 @@
+#pragma once
+// The headless driver: runs the game with a manual clock and answers one line of JSON per command.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class Engine;
+
+// Commands, one per line (the README documents them for QA and scripts):
+//   advance SECONDS | scene | load NAME | find X | text X | image X | press X | tap [N] | tree [X]
+//   get KEY | set KEY int|float|text VALUE | delete KEY | focus lost|gained | screenshot FILE | quit
+// X is a bare object name (the first match in the active scene, then the persistent objects, inactive ones
+// included) or a path with '/' from a root object. Every answer is {"ok":true,...} or {"ok":false,"error":...};
+// a malformed command is an error answer, never a crash.
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(Engine& engine);
+
+    // Reads commands until quit or the end of input (which acts as quit). Returns the process exit code.
+    int Run(std::istream& in, std::ostream& out);
+    // Runs one command line and returns its one-line JSON answer.
+    std::string Execute(std::string_view line);
+    bool Finished() const { return finished; }
+
+    // Draws the current frame into a PNG; installed by the window backend when rendering offscreen.
+    using ScreenshotFunction = bool (*)(Engine& engine, const std::string& file, std::string& error);
+    void SetScreenshotFunction(ScreenshotFunction function) { screenshot = function; }
+
+private:
+    Engine& engine;
+    bool finished = false;
+    ScreenshotFunction screenshot = nullptr;
+};

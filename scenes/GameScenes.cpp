@@ -1,0 +1,141 @@
+#include "scenes/GameScenes.h"
+
+#include "economy/MiningEngineController.h"
+#include "engine/Engine.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "i18n/LocalizationManager.h"
+#include "scenes/LanguageRefresh.h"
+#include "scenes/UiFactory.h"
+#include "state/GameDataController.h"
+#include "state/GameParams.h"
+#include "state/PreloadController.h"
+#include "ui/GameSoundsController.h"
+#include "ui/OverlayController.h"
+#include "ui/StartSceneController.h"
+#include "ui/TranslatePopupController.h"
+
+namespace {
+// A label's text from a translation key, kept current across language changes.
+void Translate(GameObject* labelObject, std::string key)
+{
+    Handle<Text> label(labelObject->GetComponent<Text>());
+    labelObject->AddComponent<LanguageRefresh>([label, key] {
+        if(Text* text = label.Get())
+            text->text = LocalizationManager::GetTranslationText(key);
+    });
+}
+
+// The overlay of a scene with its dimming membrane (hidden until a popup opens).
+OverlayController* AddOverlay(GameObject* canvas)
+{
+    GameObject* overlay = canvas->AddChild("Overlay");
+    overlay->rect.size = canvas->rect.size;
+    auto* controller = overlay->AddComponent<OverlayController>();
+    GameObject* membrane = MakeImage(overlay, "Membrane", "", {{0.f, 0.f}, {1600.f, 900.f}}, Palette::dim);
+    membrane->SetActive(false);
+    controller->membrane = membrane;
+    return controller;
+}
+
+// The language popup: a grid of the game's languages, each with its flag, name and a marker when chosen.
+GameObject* AddLanguagePopup(GameObject* parent)
+{
+    GameObject* popup = MakeImage(parent, "TranslatePopup", "Images/UI/popup_frame", {{0.f, 0.f}, {1040.f, 640.f}});
+    auto* controller = popup->AddComponent<TranslatePopupController>();
+    Translate(MakeLabel(popup, "Title", "", 40, {{0.f, 272.f}, {900.f, 60.f}}, Palette::gold), "CHOOSE_LANGUAGE");
+    constexpr int columns = 4;
+    constexpr float cellWidth = 240.f, cellHeight = 58.f;
+    Handle<TranslatePopupController> handle(controller);
+    int index = 0;
+    for(const auto& [code, name] : GameParams::languages)
+    {
+        float x = (static_cast<float>(index % columns) - (columns - 1) / 2.f) * (cellWidth + 8.f);
+        float y = 205.f - static_cast<float>(index / columns) * (cellHeight + 4.f);
+        std::string languageCode(code);
+        GameObject* button = MakeButton(popup, "Lang_" + languageCode, "Images/UI/row_bg",
+                                        {{x, y}, {cellWidth, cellHeight}}, [handle, languageCode] {
+                                            if(TranslatePopupController* c = handle.Get())
+                                                c->SwitchLanguage(languageCode);
+                                        });
+        MakeImage(button, "Flag", "Images/Flags/flag_" + languageCode, {{-cellWidth / 2.f + 34.f, 0.f}, {44.f, 30.f}});
+        MakeLabel(button, "Name", std::string(name), 22, {{22.f, 0.f}, {cellWidth - 90.f, cellHeight}}, Palette::text,
+                  Alignment::MiddleLeft);
+        GameObject* marker = MakeImage(button, languageCode, "Images/UI/checkbox_tick",
+                                       {{cellWidth / 2.f - 24.f, 0.f}, {32.f, 32.f}});
+        marker->SetActive(false);
+        controller->languages.emplace_back(marker);
+        ++index;
+    }
+    GameObject* confirm = MakeButton(popup, "ConfirmBtn", "Images/UI/btn_green", {{0.f, -272.f}, {260.f, 76.f}},
+                                     [handle] {
+                                         if(TranslatePopupController* c = handle.Get())
+                                             c->LanguageSelectionFinished();
+                                     },
+                                     " ", 32);
+    Translate(confirm->FindChild("Text"), "OK");
+    popup->SetActive(false);
+    return popup;
+}
+
+void BuildPreload(Engine& engine, Scene&)
+{
+    AddSingleInstances(engine);
+    GameObject* canvas = MakeCanvas(engine);
+    MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
+    MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 40.f}, {520.f, 260.f}});
+    engine.CreateObject("Preload")->AddComponent<PreloadController>();
+}
+
+void BuildStart(Engine& engine, Scene&)
+{
+    AddSingleInstances(engine);
+    GameObject* canvas = MakeCanvas(engine);
+    MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
+    MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 120.f}, {520.f, 260.f}});
+    auto* controller = engine.CreateObject("StartScene")->AddComponent<StartSceneController>();
+    Handle<StartSceneController> handle(controller);
+    GameObject* start = MakeButton(canvas, "StartButton", "Images/UI/btn_green", {{0.f, -170.f}, {340.f, 100.f}},
+                                   [handle] {
+                                       if(StartSceneController* c = handle.Get())
+                                           c->StartGame();
+                                   },
+                                   " ", 40);
+    GameObject* label = start->FindChild("Text");
+    Translate(label, "START");
+    OverlayController* overlay = AddOverlay(canvas);
+    controller->startButtonText = label;
+    controller->overlayController = overlay;
+    controller->translatePopup = AddLanguagePopup(canvas);
+}
+
+void BuildHome(Engine& engine, Scene&)
+{
+    AddSingleInstances(engine);
+    GameObject* canvas = MakeCanvas(engine);
+    MakeImage(canvas, "Room", "Images/Backgrounds/bg_home", {{0.f, 0.f}, {1280.f, 720.f}});
+    AddOverlay(canvas);
+}
+}
+
+void AddSingleInstances(Engine& engine)
+{
+    // The keeper first: the others reach the saved state through it when they are created.
+    engine.CreateObject("GameData")->AddComponent<GameDataController>();
+    engine.CreateObject("MiningEngine")->AddComponent<MiningEngineController>();
+    GameObject* soundsObject = engine.CreateObject("GameSounds");
+    auto* sounds = soundsObject->AddComponent<GameSoundsController>();
+    auto* effects = soundsObject->AddChild("Sound")->AddComponent<AudioSource>();
+    auto* music = soundsObject->AddChild("Music")->AddComponent<AudioSource>();
+    music->loop = true;
+    sounds->sound = effects;
+    sounds->music = music;
+}
+
+void RegisterGameScenes(Engine& engine)
+{
+    engine.RegisterScene("Preload", BuildPreload);
+    engine.RegisterScene("Start", BuildStart);
+    engine.RegisterScene("Home", BuildHome);
+}

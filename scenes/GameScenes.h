@@ -1,0 +1,11 @@
+#pragma once
+// Registers the builders of every scene of the game with an engine.
+
+class Engine;
+
+// The scenes: "Preload" (first, moves on to "start"), "Start" (start button, language popup), "Home" (the room).
+void RegisterGameScenes(Engine& engine);
+
+// Creates the objects of the process-wide single instances. Every scene calls it: the first call makes the
+// instances, later ones make duplicates that destroy themselves, as a scene loaded on its own would.
+void AddSingleInstances(Engine& engine);

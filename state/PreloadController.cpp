@@ -1,0 +1,13 @@
+#include "state/PreloadController.h"
+
+#include "engine/Engine.h"
+
+void PreloadController::Start()
+{
+    Invoke([this] { PreloadFinished(); }, 0.1);
+}
+
+void PreloadController::PreloadFinished()
+{
+    GetEngine().LoadScene("start");
+}

@@ -1,0 +1,142 @@
+// The real executable driven through its headless protocol, across runs on one data folder.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+// A fresh data folder per test, removed afterwards.
+class DataFolder {
+public:
+    DataFolder()
+    {
+        std::random_device random;
+        path = std::filesystem::temp_directory_path() / ("crypta-driver-" + std::to_string(random()));
+        std::filesystem::create_directories(path);
+    }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// Runs one game process with the script on standard input; returns its answers, one JSON value per line.
+std::vector<json> RunGame(const DataFolder& data, const std::string& script, int* exitCode = nullptr,
+                          const std::string& now = "2026-12-29T12:00:00Z")
+{
+    std::filesystem::path input = data.path / "script.txt";
+    std::ofstream(input) << script;
+    std::string command = std::string(CRYPTAMINER_PATH) + " --headless --seed 7 --now " + now + " --data-dir '" +
+                          data.path.string() + "' < '" + input.string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::vector<json> answers;
+    if(!pipe)
+        return answers;
+    std::string output;
+    char buffer[4096];
+    size_t read;
+    while((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, read);
+    int status = pclose(pipe);
+    if(exitCode)
+        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(output);
+    std::string line;
+    while(std::getline(lines, line))
+        answers.push_back(json::parse(line, nullptr, false));
+    return answers;
+}
+}
+
+TEST(DriverProcess, FirstStartReachesTheStartSceneAfterATenthOfASecond)
+{
+    DataFolder data;
+    int code = -1;
+    auto answers = RunGame(data, "scene\nadvance 0.05\nscene\nadvance 0.05\nscene\nadvance 0.02\n"
+                                 "find TranslatePopup\nquit\n", &code);
+    ASSERT_EQ(answers.size(), 8u);
+    EXPECT_EQ(answers[0]["scene"], "Preload");
+    EXPECT_EQ(answers[2]["scene"], "Preload");
+    EXPECT_EQ(answers[4]["scene"], "Start");
+    EXPECT_EQ(answers[6]["active"], true) << "the language popup opens on the first start";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(DriverProcess, ChoosingALanguageEndsTheFirstLaunchForGood)
+{
+    DataFolder data;
+    auto first = RunGame(data, "advance 0.2\nget is_first_launch\npress Lang_ru\npress ConfirmBtn\n"
+                               "get is_first_launch\nget userlanguage\nfind TranslatePopup\n");
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(first[1]["absent"], true);
+    EXPECT_EQ(first[4]["value"], 0);
+    EXPECT_EQ(first[5]["value"], "ru");
+    EXPECT_EQ(first[6]["active"], false);
+
+    auto second = RunGame(data, "advance 0.2\nscene\nfind TranslatePopup\n");
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[1]["scene"], "Start");
+    EXPECT_EQ(second[2]["active"], false) << "never shown again";
+}
+
+TEST(DriverProcess, StartButtonLeadsHome)
+{
+    DataFolder data;
+    auto answers = RunGame(data, "advance 0.2\npress StartButton\nadvance 0.1\nscene\nget tutorialdialogid\n");
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[1]["ok"], true);
+    EXPECT_EQ(answers[3]["scene"], "Home");
+    EXPECT_EQ(answers[4]["value"], 1) << "a new player starts the tutorial at its first dialog";
+}
+
+TEST(DriverProcess, ValuesSurviveIntoTheNextRunAndQuitSaves)
+{
+    DataFolder data;
+    auto first = RunGame(data, "set playername text Max  the Miner\nset sound float 0.7\nadvance 1\nquit\n");
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[3]["ok"], true);
+
+    auto second = RunGame(data, "get playername\nget sound\nget minedcryptaamountlist\n", nullptr,
+                          "2026-12-29T13:00:00Z");
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0]["value"], "Max  the Miner");
+    EXPECT_EQ(second[1]["kind"], "float");
+    EXPECT_NEAR(second[1]["value"].get<double>(), 0.7, 1e-6);
+    // Only the local save on quit writes the held amounts (the periodic save leaves them out).
+    EXPECT_EQ(second[2]["kind"], "text") << "the quit of the first run saved the held crypta amounts";
+}
+
+TEST(DriverProcess, MalformedCommandsAreErrorAnswersAndEndOfInputQuits)
+{
+    DataFolder data;
+    auto answers = RunGame(data, "jump\nadvance -3\nadvance lots\nset x int 1.5\nset x color 3\npress Nothing\n"
+                                 "text\ntap\nget\ndelete\nfocus sideways\nscreenshot a.png\nload Nowhere\n");
+    ASSERT_EQ(answers.size(), 13u);
+    for(const json& answer : answers)
+    {
+        EXPECT_EQ(answer["ok"], false) << answer.dump();
+        EXPECT_TRUE(answer["error"].is_string());
+    }
+    auto after = RunGame(data, "get lastplayedtime\n");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]["kind"], "text") << "end of input acted as quit, which saved";
+}
+
+TEST(DriverProcess, FindAndTreeDescribeTheScene)
+{
+    DataFolder data;
+    auto answers = RunGame(data, "advance 0.2\nfind StartButton\nfind Canvas/StartButton\nfind Missing\ntree StartButton\n");
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[1]["found"], true);
+    EXPECT_EQ(answers[1]["path"], "Canvas/StartButton");
+    EXPECT_EQ(answers[2]["found"], true);
+    EXPECT_EQ(answers[3]["found"], false);
+    EXPECT_EQ(answers[4]["tree"]["name"], "StartButton");
+}

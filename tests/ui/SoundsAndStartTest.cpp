@@ -1,0 +1,201 @@
+// The sound player with its volume sliders, the overlay, and the start screen's way into the game.
+
+#include "app/ProcessState.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/GameScenes.h"
+#include "state/DateTimeText.h"
+#include "state/GameDataController.h"
+#include "ui/GameSoundsController.h"
+#include "ui/OverlayController.h"
+#include "ui/SliderController.h"
+#include "ui/StartSceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+using namespace std::chrono;
+
+const DateTime testNow = sys_days{2026y / 12 / 29} + 12h;
+
+// A fresh process: a manual clock at testNow, an in-memory store, the single instances of the game.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture()
+    {
+        ResetProcessState();
+        EngineServices services;
+        services.clock = std::make_unique<ManualClock>(testNow);
+        services.seed = 11;
+        engine = std::make_unique<Engine>(std::move(services));
+        RegisterGameScenes(*engine);
+        AddSingleInstances(*engine);
+        engine->Frame(1. / 60);
+    }
+    ~GameFixture() override
+    {
+        engine.reset();
+        ResetProcessState();
+    }
+    GameDataController& Keeper() { return *GameDataController::engine; }
+    SilentAudioDevice& Audio() { return dynamic_cast<SilentAudioDevice&>(engine->Audio()); }
+
+    // A slider with its bar and buttons, as the settings screen has it.
+    SliderController* MakeSlider(std::string name)
+    {
+        GameObject* object = engine->CreateObject("Slider" + name);
+        auto* slider = object->AddComponent<SliderController>();
+        slider->sliderName = std::move(name);
+        slider->progressImage = object->AddChild("Bar")->AddComponent<Image>();
+        slider->minButton = object->AddChild("Min")->AddComponent<Button>();
+        slider->maxButton = object->AddChild("Max")->AddComponent<Button>();
+        engine->Frame(1. / 60);
+        return slider;
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+using SoundTest = GameFixture;
+using StartTest = GameFixture;
+using OverlayTest = GameFixture;
+}
+
+TEST_F(SoundTest, RaisingFromTheDefaultSkipsNineTenths)
+{
+    SliderController* slider = MakeSlider("Music");
+    EXPECT_FLOAT_EQ(slider->progress(), 0.3f);
+    std::vector<float> seen;
+    for(int i = 0; i < 6; ++i)
+    {
+        slider->Increase();
+        seen.push_back(slider->progress());
+    }
+    std::vector<float> expected{0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 1.f};
+    for(size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(seen[i], expected[i], 1e-6) << "raise " << i + 1;
+    EXPECT_FLOAT_EQ(Keeper().GetMusicVolume(), 1.f);
+    EXPECT_FLOAT_EQ(GameSoundsController::sounds->GetMusicVolume(), 1.f);
+    EXPECT_NEAR(Keeper().GetSoundVolume(), 0.3f, 1e-6) << "the other channel is untouched";
+}
+
+TEST_F(SoundTest, LoweringNearZeroGivesSilenceAndButtonsAreWired)
+{
+    SliderController* slider = MakeSlider("Sound");
+    slider->progressImage->SetFillAmount(0.05f);
+    slider->Decrease();
+    EXPECT_FLOAT_EQ(slider->progress(), 0.f);
+    EXPECT_FLOAT_EQ(Keeper().GetSoundVolume(), 0.f);
+    slider->maxButton->Press();
+    EXPECT_FLOAT_EQ(slider->progress(), 0.1f) << "a tenth is not below a tenth";
+    slider->progressImage->SetFillAmount(0.5f);
+    slider->minButton->Press();
+    EXPECT_NEAR(slider->progress(), 0.4f, 1e-6);
+}
+
+TEST_F(SoundTest, ASliderOfAnotherNameMovesOnlyItsBar)
+{
+    SliderController* slider = MakeSlider("Voice");
+    slider->progressImage->SetFillAmount(0.5f);
+    slider->Increase();
+    EXPECT_NEAR(slider->progress(), 0.6f, 1e-6);
+    EXPECT_NEAR(Keeper().GetSoundVolume(), 0.3f, 1e-6);
+    EXPECT_NEAR(Keeper().GetMusicVolume(), 0.3f, 1e-6);
+}
+
+TEST_F(SoundTest, EffectsPlayOnceOnTheEffectsChannelAndMissingOnesPlayNothing)
+{
+    size_t before = Audio().played.size();
+    GameSoundsController::sounds->PlayBtnClickSuccess();
+    ASSERT_EQ(Audio().played.size(), before + 1);
+    EXPECT_EQ(Audio().played.back().path, "Audio/btn_click_success");
+    EXPECT_TRUE(Audio().played.back().oneShot);
+
+    engine->GetResources() = Resources("/nonexistent-assets");
+    before = Audio().played.size();
+    GameSoundsController::sounds->PlayRewardSound();
+    EXPECT_EQ(Audio().played.size(), before);
+}
+
+TEST_F(SoundTest, ASecondSoundPlayerDestroysItself)
+{
+    GameSoundsController* first = GameSoundsController::sounds;
+    GameObject* second = engine->CreateObject("MoreSounds");
+    Handle<GameObject> handle(second);
+    second->AddComponent<GameSoundsController>();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(GameSoundsController::sounds, first);
+}
+
+TEST_F(StartTest, TheTutorialRuleDependsOnTheStepAndTheTimeAway)
+{
+    struct Case {
+        int storedStep;
+        seconds away;
+        bool expectReset;
+        int expectedStep;
+    };
+    const Case cases[] = {
+        {5, 30s, true, 1},                 // left the tutorial a moment ago: start it over, cleanly
+        {5, 2h, true, 9999999},            // left long ago: clean state, tutorial counted as finished
+        {9999999, 2h, false, 9999999},     // finished: keep everything
+        {1, 0s, true, 1},                  // a new player
+    };
+    for(const Case& c : cases)
+    {
+        Keeper().SetTutorialDialogId(c.storedStep);
+        Keeper().UpdatePlayerMoneyBy(500.);
+        engine->Settings().SetString("lastplayedtime", DateTimeText::Format(testNow - c.away));
+        double moneyBefore = Keeper().GetPlayerMoney();
+        auto* controller = engine->CreateObject("StartScene")->AddComponent<StartSceneController>();
+        controller->StartGame();
+        EXPECT_EQ(Keeper().GetTutorialDialogId(), c.expectedStep) << "step " << c.storedStep;
+        EXPECT_EQ(Keeper().GetPlayerMoney() == 0., c.expectReset) << "step " << c.storedStep;
+        if(!c.expectReset)
+        {
+            EXPECT_EQ(Keeper().GetPlayerMoney(), moneyBefore);
+        }
+        engine->Frame(1. / 60);
+        EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    }
+}
+
+TEST_F(OverlayTest, ClosingAPopupReturnsItHomeAndShowPopupOnlyKeepsTheMembrane)
+{
+    GameObject* canvas = engine->CreateObject("Canvas");
+    GameObject* overlayObject = canvas->AddChild("Overlay");
+    auto* overlay = overlayObject->AddComponent<OverlayController>();
+    GameObject* membrane = overlayObject->AddChild("Membrane");
+    membrane->SetActive(false);
+    overlay->membrane = membrane;
+    GameObject* home = canvas->AddChild("Shop");
+    GameObject* popup = home->AddChild("Popup");
+    popup->SetActive(false);
+
+    overlay->ShowPopup(popup);
+    EXPECT_EQ(popup->GetParent(), overlayObject);
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_TRUE(membrane->ActiveSelf());
+    EXPECT_FLOAT_EQ(*popup->groupOpacity, 0.75f);
+    for(int i = 0; i < 30; ++i)
+        engine->Frame(1. / 60);
+    EXPECT_FLOAT_EQ(*popup->groupOpacity, 1.f) << "faded in within 0.3 s";
+
+    GameObject* notice = home->AddChild("Notice");
+    notice->SetActive(false);
+    overlay->ShowPopupOnly(notice);
+    overlay->ClosePopupOnly(notice);
+    EXPECT_TRUE(membrane->ActiveSelf()) << "the notice leaves the membrane as it was";
+    EXPECT_EQ(notice->GetParent(), home);
+
+    overlay->ClosePopup(popup);
+    EXPECT_EQ(popup->GetParent(), home);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_FALSE(membrane->ActiveSelf());
+}

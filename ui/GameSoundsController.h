@@ -1,0 +1,40 @@
+#pragma once
+// The game's one sound player: a channel for short effects and one for the background music.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <string_view>
+
+class AudioSource;
+
+// A single instance (sounds); a second one destroys itself when created. The two channels are audio sources
+// set in the scene; either may be absent, and then its operations do nothing.
+class GameSoundsController : public Component {
+public:
+    static GameSoundsController* sounds;
+    static bool created;
+    static void ResetStatics();
+
+    Handle<AudioSource> sound;
+    Handle<AudioSource> music;
+
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void PlayBtnClickSuccess();
+    void PlayBtnClickFailure();
+    void PlayBtnMining();
+    void PlayRewardSound();
+    void PlayBackgroundMusic();
+
+    void UpdateSoundVolume(float volume);
+    void UpdateMusicVolume(float volume);
+    float GetSoundVolume() const;
+    float GetMusicVolume() const;
+
+private:
+    void PlayEffect(std::string_view path);
+    bool isTheInstance = false;
+};

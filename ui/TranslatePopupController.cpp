@@ -1,0 +1,80 @@
+#include "ui/TranslatePopupController.h"
+
+#include "economy/CryptaData.h"
+#include "engine/Engine.h"
+#include "i18n/LocalizationManager.h"
+#include "staff/ItemData.h"
+#include "state/GameDataController.h"
+#include "ui/GameSoundsController.h"
+#include "ui/OverlayController.h"
+#include "upgrades/CoolerData.h"
+#include "upgrades/GameUpgradeData.h"
+
+namespace {
+OverlayController* SceneOverlay(Engine& engine)
+{
+    GameObject* overlay = engine.Find("Overlay");
+    return overlay ? overlay->GetComponent<OverlayController>() : nullptr;
+}
+
+void ClickSound()
+{
+    if(GameSoundsController* sounds = GameSoundsController::sounds)
+        sounds->PlayBtnClickSuccess();
+}
+}
+
+void TranslatePopupController::OnEnable()
+{
+    GameDataController* keeper = GameDataController::engine;
+    std::string chosen = keeper ? keeper->GetUserLanguage() : std::string();
+    for(Handle<GameObject>& marker : languages)
+        if(GameObject* m = marker.Get())
+            m->SetActive(m->GetName() == chosen);
+}
+
+void TranslatePopupController::ShowPopup()
+{
+    ClickSound();
+    if(OverlayController* overlay = SceneOverlay(GetEngine()))
+        overlay->ShowPopup(GetGameObject());
+}
+
+void TranslatePopupController::SwitchLanguage(std::string_view code)
+{
+    ClickSound();
+    for(Handle<GameObject>& marker : languages)
+    {
+        GameObject* m = marker.Get();
+        if(!m)
+            continue;
+        if(m->GetName() != code)
+        {
+            m->SetActive(false);
+            continue;
+        }
+        m->SetActive(true);
+        LocalizationManager::ChangeLanguage(std::string(code));
+        if(GameDataController* keeper = GameDataController::engine)
+            keeper->SetUserLanguage(code);
+        CryptaData::TranslateCrypta();
+        ItemData::TranslateItemsList();
+        CoolerData::TranslateCoolerUpgradeList();
+        GameUpgradeData::TranslateCoolerUpgradeList();
+    }
+}
+
+void TranslatePopupController::ClosePopup()
+{
+    ClickSound();
+    if(OverlayController* overlay = SceneOverlay(GetEngine()))
+        overlay->ClosePopup(GetGameObject());
+}
+
+void TranslatePopupController::LanguageSelectionFinished()
+{
+    ClickSound();
+    if(GameDataController* keeper = GameDataController::engine)
+        keeper->GameAlreadyLaunched();
+    ClosePopup();
+}
