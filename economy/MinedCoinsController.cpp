@@ -3,7 +3,11 @@
 #include "economy/CryptaData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "state/Util.h"
+
+#include <string>
 
 void MinedCoinsController::Start()
 {
@@ -11,10 +15,17 @@ void MinedCoinsController::Start()
     const Crypta* crypta = CryptaData::FindCoinData(coinId);
     if(!crypta)
     {
-        Log::Error("MinedCoinsController: no crypta " + std::to_string(coinId) + " for an offline haul row");
+        Log::Error("MinedCoinsController: an offline haul row names crypta " + std::to_string(coinId) +
+                   ", which does not exist");
         return;
     }
     if(GameObject* coin = row->FindChild("Coin"))
+    {
         coin->SetActive(true);
-    (void)Util::FormatNumber(coinAmount);
+        if(Image* picture = coin->GetComponent<Image>())
+            picture->SetPicture("Images/Crypta/coin_" + crypta->GetCode());
+    }
+    if(GameObject* amount = row->FindChild("AmountText"))
+        if(Text* label = amount->GetComponent<Text>())
+            label->text = Util::FormatNumber(coinAmount);
 }

@@ -5,6 +5,9 @@
 #include "economy/MinedCoinsController.h"
 #include "economy/OfflineMiningController.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "state/Util.h"
 
 TEST(OfflineMiningSteps, StepsAreTheRoundedFloatOfTimeOverInterval)
 {
@@ -44,8 +47,10 @@ protected:
         controller->minedCoinPrefab = "prefabs/TestMinedCoin";
         engine->GetResources().RegisterTemplate("prefabs/TestMinedCoin", [](GameObject* parent) {
             GameObject* row = parent->AddChild("MinedCoin");
-            row->AddChild("Coin")->SetActive(false);
-            row->AddChild("AmountText");
+            GameObject* coin = row->AddChild("Coin");
+            coin->AddComponent<Image>();
+            coin->SetActive(false);
+            row->AddChild("AmountText")->AddComponent<Text>();
             row->AddComponent<MinedCoinsController>();
             return row;
         });
@@ -236,6 +241,18 @@ TEST_F(OfflineMiningTest, EachCryptaOfTheHaulGetsARow)
     JumpCalendar(15.);
     controller->CalculateOfflineMining();
     Advance(1. / 60.);
-    EXPECT_EQ(list->ChildCount(), 4u);
-    EXPECT_TRUE(list->GetChild(0)->FindChild("Coin")->ActiveSelf());
+    ASSERT_EQ(list->ChildCount(), 4u);
+    // Each row shows its crypta's picture and the amount in the game's number format.
+    for(size_t i = 0; i < 4; ++i)
+    {
+        GameObject* row = list->GetChild(i);
+        int coin = controller->offlineMinedCryptaList[i].first;
+        GameObject* picture = row->FindChild("Coin");
+        EXPECT_TRUE(picture->ActiveSelf());
+        EXPECT_EQ(picture->GetComponent<Image>()->GetPicturePath(), "Images/Crypta/coin_" + Coin(coin).GetCode());
+        EXPECT_EQ(row->FindChild("AmountText")->GetComponent<Text>()->text,
+                  Util::FormatNumber(controller->offlineMinedCryptaList[i].second));
+    }
+    // Nothing was collected, so the second haul counts 30 s: 10 / 100 × 68 × 1.3 of Everex.
+    EXPECT_EQ(list->GetChild(0)->FindChild("AmountText")->GetComponent<Text>()->text, "8.8");
 }
