@@ -256,3 +256,23 @@ TEST_F(OfflineMiningTest, EachCryptaOfTheHaulGetsARow)
     // Nothing was collected, so the second haul counts 30 s: 10 / 100 × 68 × 1.3 of Everex.
     EXPECT_EQ(list->GetChild(0)->FindChild("AmountText")->GetComponent<Text>()->text, "8.8");
 }
+
+TEST_F(OfflineMiningTest, AtStartOnlyAMinuteAwayWithAWorkerMakesTheHaulPending)
+{
+    struct Case {
+        double away;
+        int workers;
+        bool shown;
+    };
+    for(const Case& c : {Case{59., 1, false}, Case{60., 1, true}, Case{3600., 0, false}})
+    {
+        SCOPED_TRACE(c.away);
+        TearDown();
+        SetUp();
+        HireFree(c.workers);
+        JumpCalendar(c.away);   // the game was closed this long before this start
+        Advance(1. / 60.);      // the keeper decides what is pending, then the controller starts
+        EXPECT_EQ(GameDataController::IsOfflineMiningCollected(), !c.shown);
+        EXPECT_EQ(PanelShown(), c.shown);
+    }
+}
