@@ -181,7 +181,12 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::Connect(std::string& proble
     // Until the file is known to be good, closing must not checkpoint a journal into it: an unreadable file
     // is moved aside exactly as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(raw, 1000);
+    // One game owns its data folder: holding the file's lock for the whole run spares every read and write the
+    // shared-memory locking (reads get several times faster) and turns a second game on the same folder away at
+    // once instead of letting the two interleave their writes.
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if(rc != SQLITE_OK)
+        return giveUp(sqlite3_extended_errcode(raw), "locking mode");
 
     std::string verdict;
     rc = QueryText("PRAGMA quick_check", verdict);

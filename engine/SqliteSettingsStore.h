@@ -17,7 +17,8 @@ struct sqlite3_stmt;
 
 // Keeps every key in dataDir/settings.db (WAL journal). Each set is its own autocommitted write, so a crash of
 // the game loses nothing already set; Save() ends in a commit synced to disk, so a power loss after it loses
-// nothing either. SQL is fixed text with bound parameters; keys and values never become SQL.
+// nothing either. SQL is fixed text with bound parameters; keys and values never become SQL. The store holds
+// the file's lock while it is open: a second store on the same folder (a second game) cannot open it.
 //
 // Failures never throw and never lose what was saved:
 // - A write the storage refuses (full disk, file-size limit, I/O error) is logged, stays readable for the rest
@@ -26,8 +27,8 @@ struct sqlite3_stmt;
 // - A file that is not a readable database of this game (not a database, failing its quick check, other
 //   tables) is moved aside with its -wal/-shm files to settings.db.unreadable-<yyyyMMdd-HHmmss> and a fresh
 //   store is started; the log names both paths. Nothing is ever deleted.
-// - When the folder or the database cannot be opened at all (no permission, locked by another process), the
-//   files are left alone and the store keeps its values in memory only, unhealthy, with the reason logged.
+// - When the folder or the database cannot be opened at all (no permission, locked by another game), the files
+//   are left alone and the store keeps its values in memory only, unhealthy, with the reason logged.
 class SqliteSettingsStore : public SettingsStore {
 public:
     // Opens or creates dataDir/settings.db, creating the folder. Always returns a store (see above). now names

@@ -284,19 +284,40 @@ TEST(SqliteSettingsStore, EverySetReachesTheFileBeforeAnySave)
     EXPECT_EQ(store->GetInt("ad_watch_points"), 12);
 }
 
-TEST(SqliteSettingsStore, UseTheWriteAheadJournal)
+TEST(SqliteSettingsStore, UsesTheWriteAheadJournal)
 {
     TempDir dir;
-    auto store = SqliteSettingsStore::Open(dir.path);
-    store->SetInt("a", 1);
+    SqliteSettingsStore::Open(dir.path)->SetInt("a", 1);
     sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(store->DatabasePath().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((dir.path / "settings.db").c_str(), &raw), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
     sqlite3_finalize(statement);
     sqlite3_close(raw);
+}
+
+TEST(SqliteSettingsStore, SecondGameOnTheSameFolderIsTurnedAwayWithoutTouchingTheFirst)
+{
+    TempDir dir;
+    auto first = SqliteSettingsStore::Open(dir.path);
+    first->SetString("money", "100");
+    LogCapture log;
+    auto second = SqliteSettingsStore::Open(dir.path, stamp);
+    EXPECT_FALSE(second->Healthy());
+    EXPECT_NE(second->LastError().find("locked"), std::string::npos) << second->LastError();
+    EXPECT_TRUE(second->MovedAsidePath().empty());
+    second->SetString("money", "999");
+    EXPECT_FALSE(second->Save());
+    second.reset();
+
+    EXPECT_TRUE(first->Healthy());
+    EXPECT_EQ(first->GetString("money"), "100");
+    first->SetString("money", "200");
+    EXPECT_TRUE(first->Save());
+    first.reset();
+    EXPECT_EQ(SqliteSettingsStore::Open(dir.path)->GetString("money"), "200");
 }
 
 struct UnreadableCase {
