@@ -1,0 +1,195 @@
+// Drawing the tree offscreen: pictures, plain rectangles, texts, opacity, fills, masks and drawing order.
+
+#include "BackendTestSupport.h"
+
+#include "backend/sdl/SdlOffscreen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+using namespace backendtest;
+
+namespace {
+// An engine on a scratch asset folder holding Images/green.png (a 4 x 4 pure green picture), drawn offscreen at
+// 320 x 180 (a quarter of the reference canvas: one pixel is four canvas units).
+struct OffscreenScene {
+    ScratchAssets assets{"render"};
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlOffscreen> offscreen;
+    GameObject* canvas = nullptr;
+
+    OffscreenScene()
+    {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+        IMG_SavePNG(picture, (assets.Root() / "Images" / "green.png").string().c_str());
+        SDL_FreeSurface(picture);
+        EngineServices services;
+        services.assetRoot = assets.Root();
+        engine = std::make_unique<Engine>(std::move(services));
+        offscreen = SdlOffscreen::Create(*engine, 320, 180, Fonts());
+        canvas = MakeCanvas(*engine);
+        engine->Frame(0.);
+    }
+
+    // The pixel at a canvas point.
+    Rgb At(SDL_Surface* frame, float x, float y)
+    {
+        SDL_FPoint p = offscreen->Renderer().Mapping().ToPixels({x, y});
+        return PixelAt(frame, static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+};
+
+const Rgb black{0, 0, 0}, white{255, 255, 255}, green{0, 255, 0}, red{255, 0, 0}, blue{0, 0, 255};
+}
+
+TEST(Renderer, DrawsPicturesRectanglesAndTextInTreeOrder)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.offscreen);
+    GameObject* background = Place(scene.canvas, "Background", 0.f, 0.f, 1280.f, 720.f);
+    background->AddComponent<Image>()->color = Color::FromHex(0xffffff);
+    GameObject* picture = Place(scene.canvas, "Picture", -400.f, 0.f, 200.f, 200.f);
+    picture->AddComponent<Image>()->SetPicture("Images/green");
+    // A later sibling lies over an earlier one; a child over its parent.
+    GameObject* under = Place(scene.canvas, "Under", 200.f, 0.f, 200.f, 200.f);
+    under->AddComponent<Image>()->color = Color::FromHex(0xff0000);
+    GameObject* over = Place(scene.canvas, "Over", 250.f, 0.f, 100.f, 100.f);
+    over->AddComponent<Image>()->color = Color::FromHex(0x0000ff);
+    GameObject* child = Place(under, "Child", -80.f, 80.f, 20.f, 20.f);
+    child->AddComponent<Image>()->color = Color::FromHex(0x00ff00);
+    GameObject* label = Place(scene.canvas, "Label", 0.f, -250.f, 600.f, 100.f);
+    Text* text = label->AddComponent<Text>();
+    text->text = "Crypta Miner";
+    text->fontSize = 60;
+    text->alignment = Alignment::MiddleCenter;
+    // A missing picture draws nothing, and an inactive object neither.
+    GameObject* missing = Place(scene.canvas, "Missing", -400.f, 250.f, 100.f, 100.f);
+    missing->AddComponent<Image>()->SetPicture("Images/none");
+    GameObject* hidden = Place(scene.canvas, "Hidden", 400.f, 250.f, 100.f, 100.f);
+    hidden->AddComponent<Image>()->color = Color::FromHex(0x000000);
+    hidden->SetActive(false);
+
+    SDL_Surface* frame = scene.offscreen->Render();
+    EXPECT_TRUE(Near(scene.At(frame, -400.f, 0.f), green));
+    EXPECT_TRUE(Near(scene.At(frame, 150.f, -50.f), red));
+    EXPECT_TRUE(Near(scene.At(frame, 250.f, 0.f), blue));
+    EXPECT_TRUE(Near(scene.At(frame, 120.f, 80.f), green));
+    EXPECT_TRUE(Near(scene.At(frame, -400.f, 250.f), white));
+    EXPECT_TRUE(Near(scene.At(frame, 400.f, 250.f), white));
+    // The label left ink (dark on white) inside its rectangle, and none beside it.
+    SDL_Rect labelRect = scene.offscreen->Renderer().Mapping().ToPixelRect({{-300.f, -300.f}, {300.f, -200.f}});
+    EXPECT_GT(InkCount(frame, labelRect.x, labelRect.y, labelRect.x + labelRect.w, labelRect.y + labelRect.h, white),
+              100);
+    EXPECT_EQ(InkCount(frame, labelRect.x + labelRect.w + 2, labelRect.y, 320, labelRect.y + labelRect.h, white), 0);
+}
+
+TEST(Renderer, AppliesGroupOpacityTintAndFillAmount)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.offscreen);
+    GameObject* group = Place(scene.canvas, "Group", -300.f, 0.f, 200.f, 200.f);
+    group->groupOpacity = 0.5f;
+    Place(group, "Half", 0.f, 0.f, 200.f, 200.f)->AddComponent<Image>()->color = Color::FromHex(0xffffff);
+    GameObject* tinted = Place(scene.canvas, "Tinted", 0.f, 200.f, 100.f, 100.f);
+    Image* tintedImage = tinted->AddComponent<Image>();
+    tintedImage->SetPicture("Images/green");
+    tintedImage->color = {1.f, 1.f, 1.f, 0.5f};
+    struct Bar {
+        FillMethod method;
+        FillOrigin origin;
+        Vector2 filled, empty;   // offsets from the bar's centre
+    };
+    const Bar bars[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, {-50.f, 0.f}, {50.f, 0.f}},
+        {FillMethod::Horizontal, FillOrigin::Right, {50.f, 0.f}, {-50.f, 0.f}},
+        {FillMethod::Vertical, FillOrigin::Bottom, {0.f, -50.f}, {0.f, 50.f}},
+        {FillMethod::Vertical, FillOrigin::Top, {0.f, 50.f}, {0.f, -50.f}},
+        // A quarter pie from the top edge, clockwise: the upper right quarter.
+        {FillMethod::Radial360, FillOrigin::Top, {40.f, 40.f}, {-40.f, -40.f}},
+    };
+    std::vector<Image*> images;
+    for(size_t i = 0; i < std::size(bars); ++i)
+    {
+        GameObject* bar = Place(scene.canvas, "Bar" + std::to_string(i), 100.f + 130.f * static_cast<float>(i % 4),
+                                i < 4 ? -100.f : -260.f, 120.f, 120.f);
+        Image* image = bar->AddComponent<Image>();
+        image->SetPicture("Images/green");
+        image->fillMethod = bars[i].method;
+        image->fillOrigin = bars[i].origin;
+        image->SetFillAmount(bars[i].method == FillMethod::Radial360 ? 0.25f : 0.5f);
+        images.push_back(image);
+    }
+
+    SDL_Surface* frame = scene.offscreen->Render();
+    Rgb half = scene.At(frame, -300.f, 0.f);
+    EXPECT_NEAR(half.r, 128, 3);
+    Rgb darkGreen = scene.At(frame, 0.f, 200.f);
+    EXPECT_NEAR(darkGreen.g, 128, 3);
+    EXPECT_EQ(darkGreen.r, 0);
+    for(size_t i = 0; i < std::size(bars); ++i)
+    {
+        Vector3 centre = images[i]->GetGameObject()->GetWorldPosition();
+        SCOPED_TRACE("bar " + std::to_string(i));
+        EXPECT_TRUE(Near(scene.At(frame, centre.x + bars[i].filled.x, centre.y + bars[i].filled.y), green));
+        EXPECT_TRUE(Near(scene.At(frame, centre.x + bars[i].empty.x, centre.y + bars[i].empty.y), black));
+    }
+}
+
+TEST(Renderer, MasksClipDescendantsAndNestedMasksIntersect)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.offscreen);
+    GameObject* outer = Place(scene.canvas, "Outer", 0.f, 0.f, 400.f, 400.f);
+    outer->AddComponent<Mask>()->showMaskGraphic = false;
+    outer->AddComponent<Image>();
+    GameObject* inner = Place(outer, "Inner", 200.f, 0.f, 400.f, 200.f);
+    inner->AddComponent<Mask>();
+    inner->AddComponent<Image>()->color = Color::FromHex(0x0000ff);
+    GameObject* content = Place(inner, "Content", 0.f, 0.f, 1000.f, 1000.f);
+    content->AddComponent<Image>()->color = Color::FromHex(0xff0000);
+
+    SDL_Surface* frame = scene.offscreen->Render();
+    // Inside both masks: the content; inside the outer mask only, or outside both: nothing.
+    EXPECT_TRUE(Near(scene.At(frame, 100.f, 0.f), red));
+    EXPECT_TRUE(Near(scene.At(frame, 100.f, 150.f), black));
+    EXPECT_TRUE(Near(scene.At(frame, 300.f, 0.f), black));
+    EXPECT_TRUE(Near(scene.At(frame, -100.f, 0.f), black));
+}
+
+TEST(Renderer, LetterboxesTheCanvasInAWiderWindow)
+{
+    OffscreenScene scene;
+    auto phone = SdlOffscreen::Create(*scene.engine, 400, 180, Fonts());   // 20:9
+    ASSERT_TRUE(phone);
+    Place(scene.canvas, "Full", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>()->color = Color::FromHex(0xffffff);
+    SDL_Surface* frame = phone->Render();
+    SDL_Rect viewport = phone->Renderer().Mapping().Viewport();
+    EXPECT_EQ(viewport.x, 40);
+    EXPECT_EQ(viewport.w, 320);
+    EXPECT_TRUE(Near(PixelAt(frame, 200, 90), white));
+    EXPECT_TRUE(Near(PixelAt(frame, 20, 90), black));
+    EXPECT_TRUE(Near(PixelAt(frame, 380, 90), black));
+}
+
+TEST(Renderer, ScreenshotWritesAPng)
+{
+    OffscreenScene scene;
+    Place(scene.canvas, "Full", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>()->color = Color::FromHex(0x336699);
+    std::filesystem::path file = scene.assets.Root() / "shot.png";
+    ASSERT_TRUE(SdlOffscreen::Screenshot(*scene.engine, file));
+    SDL_Surface* read = IMG_Load(file.string().c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, 1280);
+    EXPECT_EQ(read->h, 720);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_TRUE(Near(PixelAt(converted, 640, 360), Rgb{0x33, 0x66, 0x99}));
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(read);
+    SdlOffscreen::ReleaseShared();
+    EXPECT_FALSE(SdlOffscreen::Screenshot(*scene.engine, scene.assets.Root() / "no-such-folder" / "shot.png"));
+    SdlOffscreen::ReleaseShared();
+}

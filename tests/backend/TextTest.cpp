@@ -1,0 +1,248 @@
+// Text layout and drawing: right-to-left runs, joined Arabic letters, scripts and fonts, wrapping, measuring.
+
+#include "BackendTestSupport.h"
+
+#include "backend/sdl/SdlOffscreen.h"
+#include "backend/sdl/SdlTextMeasurer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace backendtest;
+
+namespace {
+// Draws one black label on white, 80 units high, and returns the frame (owned by the offscreen target).
+struct LabelShot {
+    Engine engine;
+    std::unique_ptr<SdlOffscreen> offscreen = SdlOffscreen::Create(engine, 640, 360, Fonts());
+    GameObject* canvas = MakeCanvas(engine);
+
+    SDL_Surface* Draw(const std::string& value, Alignment alignment = Alignment::MiddleCenter)
+    {
+        for(GameObject* child : canvas->GetChildren())
+            engine.Destroy(child);
+        engine.Frame(0.);
+        Place(canvas, "Paper", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>();
+        Text* text = Place(canvas, "Label", 0.f, 0.f, 1200.f, 300.f)->AddComponent<Text>();
+        text->text = value;
+        text->fontSize = 120;
+        text->alignment = alignment;
+        return offscreen->Render();
+    }
+};
+
+// Connected groups of ink pixels (4-neighbours), ignoring specks of fewer than minArea pixels.
+int Blobs(SDL_Surface* frame, int minArea = 12)
+{
+    std::vector<char> seen(static_cast<size_t>(frame->w * frame->h), 0);
+    auto ink = [&](int x, int y) { return PixelAt(frame, x, y).r < 128; };
+    int blobs = 0;
+    for(int y = 0; y < frame->h; ++y)
+        for(int x = 0; x < frame->w; ++x)
+        {
+            if(seen[static_cast<size_t>(y * frame->w + x)] || !ink(x, y))
+                continue;
+            int area = 0;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            seen[static_cast<size_t>(y * frame->w + x)] = 1;
+            while(!stack.empty())
+            {
+                auto [cx, cy] = stack.back();
+                stack.pop_back();
+                ++area;
+                const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+                for(int k = 0; k < 4; ++k)
+                {
+                    int nx = cx + dx[k], ny = cy + dy[k];
+                    if(nx < 0 || ny < 0 || nx >= frame->w || ny >= frame->h)
+                        continue;
+                    size_t at = static_cast<size_t>(ny * frame->w + nx);
+                    if(!seen[at] && ink(nx, ny))
+                    {
+                        seen[at] = 1;
+                        stack.emplace_back(nx, ny);
+                    }
+                }
+            }
+            if(area >= minArea)
+                ++blobs;
+        }
+    return blobs;
+}
+
+// The x of the column with the most ink, and the ink's horizontal extent.
+struct InkColumns {
+    int tallest = -1;
+    int left = -1;
+    int right = -1;
+};
+
+InkColumns Columns(SDL_Surface* frame)
+{
+    InkColumns columns;
+    int best = 0;
+    for(int x = 0; x < frame->w; ++x)
+    {
+        int count = 0;
+        for(int y = 0; y < frame->h; ++y)
+            count += PixelAt(frame, x, y).r < 128;
+        if(count > 0)
+        {
+            if(columns.left < 0)
+                columns.left = x;
+            columns.right = x;
+        }
+        if(count > best)
+        {
+            best = count;
+            columns.tallest = x;
+        }
+    }
+    return columns;
+}
+}
+
+TEST(TextDrawing, ArabicRunsRightToLeftWithJoinedLetters)
+{
+    LabelShot shot;
+    ASSERT_TRUE(shot.offscreen);
+    // "ما": meem then alef. Read right to left, the tall alef (the last letter) stands at the left end.
+    InkColumns ma = Columns(shot.Draw("ما"));
+    ASSERT_GE(ma.left, 0);
+    EXPECT_LT(ma.tallest, (ma.left + ma.right) / 2);
+    // Three seens joined into one word make one stroke; apart, three.
+    int joined = Blobs(shot.Draw("سسس"));
+    int apart = Blobs(shot.Draw("س س س"));
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(apart, 3);
+    // Text already shaped and put in visual order (the localized labels' line breaking) draws the same word.
+    InkColumns shaped = Columns(shot.Draw("\uFE8E\uFEE3"));
+    EXPECT_LT(shaped.tallest, (shaped.left + shaped.right) / 2);
+}
+
+TEST(TextLayout, RunsCarryDirectionScriptAndFont)
+{
+    SdlTextShaper& shaper = Fonts()->shaper;
+    SdlFontLibrary& fonts = Fonts()->fonts;
+    struct Case {
+        std::string text;
+        std::vector<std::string> scripts;   // runs in visual order, left to right
+        std::vector<bool> rightToLeft;
+        std::vector<FontRole> roles;
+    };
+    const Case cases[] = {
+        {"Hello Привет", {"Latn", "Cyrl"}, {false, false}, {FontRole::Latin, FontRole::Latin}},
+        // An Arabic sentence with an English word: the Arabic reads from the right, the word keeps its order.
+        {"مرحبا Crypta", {"Latn", "Arab"}, {false, true}, {FontRole::Latin, FontRole::Arabic}},
+        {"नमस्ते", {"Deva"}, {false}, {FontRole::Devanagari}},
+        // Characters of the shipped CJK subsets (the languages' own names).
+        {"한국어", {"Hang"}, {false}, {FontRole::CjkKorean}},
+        {"中国人", {"Hani"}, {false}, {FontRole::CjkChinese}},
+    };
+    for(const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        TextLayoutRequest request;
+        request.text = c.text;
+        request.pixelSize = 24;
+        const TextLayout& layout = shaper.Layout(request);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        std::vector<std::string> scripts;
+        std::vector<bool> rtl;
+        std::vector<FontRole> roles;
+        int x = 0;
+        for(const TextRun& run : layout.lines[0].runs)
+        {
+            if(run.utf8 == " ")
+                continue;
+            scripts.push_back(run.script);
+            rtl.push_back(run.rightToLeft);
+            roles.push_back(fonts.Source(run.face).role);
+            EXPECT_GE(run.x, x);
+            x = run.x + run.width;
+        }
+        EXPECT_EQ(scripts, c.scripts);
+        EXPECT_EQ(rtl, c.rightToLeft);
+        EXPECT_EQ(roles, c.roles);
+    }
+}
+
+TEST(TextLayout, RichTextColoursSpansAndKeepsUnknownTags)
+{
+    TextLayoutRequest request;
+    request.text = "<color=#FF000080>Sell</color> all <b>now</b> <blink>";
+    request.pixelSize = 20;
+    const TextLayout& layout = Fonts()->shaper.Layout(request);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const std::vector<TextRun>& runs = layout.lines[0].runs;
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].utf8, "Sell");
+    ASSERT_TRUE(runs[0].color);
+    EXPECT_FLOAT_EQ(runs[0].color->r, 1.f);
+    EXPECT_NEAR(runs[0].color->a, 128.f / 255.f, 1e-6);
+    EXPECT_FALSE(runs[1].color);
+    EXPECT_TRUE(Fonts()->fonts.Source(runs[2].face).bold);
+    EXPECT_EQ(runs.back().utf8.find("<blink>") != std::string::npos, true);
+}
+
+TEST(TextLayout, WrapsAtSpacesBetweenIdeographsAndInsideLongWords)
+{
+    SdlTextShaper& shaper = Fonts()->shaper;
+    int word = shaper.MeasureWidth("mining", 20);
+    // Two words fit a line, three do not.
+    EXPECT_EQ(shaper.CountLines("mining mining mining mining", 20, word * 2 + word / 2), 2);
+    EXPECT_EQ(shaper.CountLines("mining\nmining", 20, 1000), 2);
+    EXPECT_EQ(shaper.CountLines("", 20, 100), 1);
+    // A word longer than the line breaks between letters.
+    EXPECT_EQ(shaper.CountLines("miningminingmining", 20, word + word / 2), 3);
+    // Chinese has no spaces: it breaks between characters.
+    int ideograph = shaper.MeasureWidth("中", 20);
+    EXPECT_EQ(shaper.CountLines("中国人中国人", 20, ideograph * 3), 2);
+}
+
+TEST(TextLayout, PreShapedRightToLeftTextWrapsFromTheRight)
+{
+    // Visual order: the logical first word is at the right end, so the top line must be the right part.
+    const std::string visual = "ﺚﻟﺎﺜﻟﺍ ﻲﻧﺎﺜﻟﺍ ﻝﻭﻷﺍ";
+    SdlTextShaper& shaper = Fonts()->shaper;
+    TextLayoutRequest whole;
+    whole.text = "ﻝﻭﻷﺍ";
+    whole.pixelSize = 20;
+    int first = shaper.Layout(whole).width;
+    TextLayoutRequest request;
+    request.text = visual;
+    request.pixelSize = 20;
+    request.wrapWidth = first + first / 2;
+    const TextLayout& layout = shaper.Layout(request);
+    ASSERT_EQ(layout.lines.size(), 3u);
+    ASSERT_EQ(layout.lines[0].runs.size(), 1u);
+    EXPECT_EQ(layout.lines[0].runs[0].utf8, "ﻝﻭﻷﺍ");
+    EXPECT_FALSE(layout.lines[0].runs[0].rightToLeft);
+}
+
+TEST(TextMeasurer, RealMetricsReachTheLabels)
+{
+    ASSERT_TRUE(SdlTextMeasurer::Install(Fonts()));
+    const TextMeasurer& measurer = TextMeasurer::Current();
+    EXPECT_GT(measurer.LineWidth("WWWW", 20, FontStyle::Normal), measurer.LineWidth("iiii", 20, FontStyle::Normal));
+    EXPECT_GT(measurer.LineWidth("Bank", 20, FontStyle::Bold), measurer.LineWidth("Bank", 20, FontStyle::Normal));
+    EXPECT_EQ(measurer.LineWidth("", 20, FontStyle::Normal), 0.f);
+    float word = measurer.LineWidth("crypta", 20, FontStyle::Normal);
+    EXPECT_EQ(measurer.LineCount("crypta crypta crypta", 20, FontStyle::Normal, word * 2.5f, true), 2);
+    EXPECT_EQ(measurer.LineCount("crypta crypta crypta", 20, FontStyle::Normal, word * 2.5f, false), 1);
+    EXPECT_EQ(measurer.LineCount("a\nb\nc", 20, FontStyle::Normal, 0.f, true), 3);
+
+    // A label asks through the same hook.
+    Engine engine;
+    GameObject* canvas = MakeCanvas(engine);
+    Text* label = Place(canvas, "Label", 0.f, 0.f, word * 2.5f, 100.f)->AddComponent<Text>();
+    label->fontSize = 20;
+    label->text = "crypta crypta crypta crypta crypta";
+    EXPECT_EQ(label->LineCount(), 3);
+    TextMeasurer::Install(nullptr);
+}
