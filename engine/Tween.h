@@ -61,7 +61,7 @@ public:
     // Jumps to the end: the end values are set and the remaining OnStepComplete, OnComplete and OnKill run in
     // order. An endless tween ends at the end of the cycle it is in. Refused (logged) for a tween inside a
     // sequence: complete the sequence instead. Called from one of the tween's own callbacks, it takes effect
-    // when that callback's update returns.
+    // when that update returns, ending the tween at the end of the cycle it is then in.
     void Complete();
     // Pause keeps the tween where it is until Play; Complete and Kill still work while paused.
     void Pause();
