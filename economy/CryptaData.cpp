@@ -206,7 +206,10 @@ Crypta& CryptaData::GetCoinData(int cryptaId)
 
 double CryptaData::GetCryptaAmount(int cryptaId)
 {
-    return GetCoinData(cryptaId).GetAmount();
+    if(const Crypta* crypta = FindCoinData(cryptaId))
+        return crypta->GetAmount();
+    Log::Error("CryptaData: no crypta " + std::to_string(cryptaId) + " to read the held amount of; it reads as 0");
+    return 0.;
 }
 
 double CryptaData::GetBitcoinAmount()
@@ -216,7 +219,10 @@ double CryptaData::GetBitcoinAmount()
 
 void CryptaData::UpdateCryptaAmount(int cryptaId, double cryptaAmount)
 {
-    GetCoinData(cryptaId).UpdateAmount(cryptaAmount);
+    if(Crypta* crypta = FindCoinData(cryptaId))
+        crypta->UpdateAmount(cryptaAmount);
+    else
+        Log::Error("CryptaData: no crypta " + std::to_string(cryptaId) + " to add an amount to; nothing changes");
 }
 
 void CryptaData::UpdateBitcoinAmount(double cryptaAmount)

@@ -11,8 +11,9 @@
 // the game state keeper). Bitcoin (index 1) is special throughout: it is never sold for money, never drifts,
 // never yields a bonus and has its own mining formula.
 //
-// Contract: lookups by an index the code computed (1 to 54) assert; FindCoinData is the checked lookup for
-// indexes that come from outside (stored data, assets).
+// Contract: GetCoinData takes an index the code computed (1 to 54) and asserts; FindCoinData is the checked
+// lookup for indexes that come from outside (stored data, rewards), and the amount operations log an index
+// outside the table and change nothing (reading 0).
 class CryptaData {
 public:
     static constexpr int cryptaCount = 54;

@@ -367,3 +367,11 @@ TEST_F(CryptaCatalogueTest, TranslationFallsBackToTheNameKey)
     for(const auto& [index, crypta] : CryptaData::GetCryptaList())
         EXPECT_FALSE(crypta.GetName().empty()) << index;
 }
+
+TEST_F(CryptaCatalogueTest, AmountOperationsOnAnUnknownIndexChangeNothing)
+{
+    LogCapture log;
+    CryptaData::UpdateCryptaAmount(77, 5.);
+    EXPECT_EQ(CryptaData::GetCryptaAmount(77), 0.);
+    EXPECT_TRUE(log.Contains("no crypta 77"));
+}
