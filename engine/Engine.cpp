@@ -508,8 +508,9 @@ void Engine::RunTimers()
         if(t.owner && t.due <= now + dueTolerance)
             due.emplace_back(t.due, t.id);
     std::sort(due.begin(), due.end());
-    for(const auto& [when, id] : due)
+    for(const auto& entry : due)
     {
+        TimerId id = entry.second;
         auto it = std::find_if(timers.begin(), timers.end(), [id](const Timer& t) { return t.id == id; });
         if(it == timers.end() || !it->owner)
             continue;
