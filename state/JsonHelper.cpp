@@ -7,39 +7,166 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace {
 constexpr std::string_view prefix = "{\"Items\":[";
 constexpr std::string_view suffix = "]}";
 
-// The "Items" array of a wrapper text, or nullptr.
-const nlohmann::json* ItemsOf(const nlohmann::json& document)
+// A scalar of the text as the reader meets it.
+using Scalar = std::variant<std::nullptr_t, bool, int64_t, uint64_t, double, std::string*>;
+
+// The element of kind T a scalar stands for, or nothing (the rules are in the header).
+template<class T>
+std::optional<T> ElementOf(const Scalar& scalar)
 {
-    if(!document.is_object())
-        return nullptr;
-    auto found = document.find("Items");
-    if(found == document.end() || !found->is_array())
-        return nullptr;
-    return &*found;
+    if constexpr(std::is_same_v<T, bool>)
+    {
+        if(const bool* value = std::get_if<bool>(&scalar))
+            return *value;
+    }
+    else if constexpr(std::is_same_v<T, int32_t>)
+    {
+        if(const int64_t* value = std::get_if<int64_t>(&scalar))
+            if(*value >= std::numeric_limits<int32_t>::min() && *value <= std::numeric_limits<int32_t>::max())
+                return static_cast<int32_t>(*value);
+        if(const uint64_t* value = std::get_if<uint64_t>(&scalar))
+            if(*value <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                return static_cast<int32_t>(*value);
+    }
+    else if constexpr(std::is_same_v<T, double>)
+    {
+        if(const int64_t* value = std::get_if<int64_t>(&scalar))
+            return static_cast<double>(*value);
+        if(const uint64_t* value = std::get_if<uint64_t>(&scalar))
+            return static_cast<double>(*value);
+        if(const double* value = std::get_if<double>(&scalar))
+            if(std::isfinite(*value))
+                return *value;
+    }
+    else
+    {
+        if(std::holds_alternative<std::nullptr_t>(scalar))
+            return std::string();
+        if(std::string* const* value = std::get_if<std::string*>(&scalar))
+            return std::move(**value);
+    }
+    return std::nullopt;
 }
 
-template<class T, class Read>
-void DecodeWith(std::string_view text, std::optional<std::vector<T>>& items, Read read)
-{
-    nlohmann::json document = JsonHelper::Parse(text);
-    const nlohmann::json* array = ItemsOf(document);
-    if(!array)
-        return;
-    std::vector<T> decoded;
-    decoded.reserve(array->size());
-    for(const nlohmann::json& element : *array)
+// Reads {"Items":[…]} as the parser walks it, without building a document: members other than "Items" are
+// skipped whatever they hold; a later "Items" replaces an earlier one, as in a document.
+template<class T>
+class ItemsReader {
+public:
+    // The array, when the whole text was a wrapper of elements of kind T.
+    std::optional<std::vector<T>> Result()
     {
-        std::optional<T> value = read(element);
-        if(!value)
-            return;
-        decoded.push_back(std::move(*value));
+        if(place != Place::Done || !sawItems)
+            return std::nullopt;
+        return std::move(items);
     }
-    items = std::move(decoded);
+
+    bool null() { return OnScalar(nullptr); }
+    bool boolean(bool value) { return OnScalar(value); }
+    bool number_integer(int64_t value) { return OnScalar(value); }
+    bool number_unsigned(uint64_t value) { return OnScalar(value); }
+    bool number_float(double value, const std::string&) { return OnScalar(value); }
+    bool string(std::string& value) { return OnScalar(&value); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool key(std::string& name)
+    {
+        if(place == Place::RootObject)
+            nextIsItems = name == "Items";
+        return true;
+    }
+    bool start_object(size_t) { return OnOpen(false); }
+    bool end_object() { return OnClose(); }
+    bool start_array(size_t) { return OnOpen(true); }
+    bool end_array() { return OnClose(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    enum class Place { Start, RootObject, Items, Skipping, Done };
+
+    bool OnScalar(const Scalar& scalar)
+    {
+        switch(place)
+        {
+        case Place::RootObject: return !nextIsItems;  // "Items" must hold an array
+        case Place::Skipping: return true;
+        case Place::Items:
+        {
+            std::optional<T> element = ElementOf<T>(scalar);
+            if(!element)
+                return false;
+            items.push_back(std::move(*element));
+            return true;
+        }
+        default: return false;
+        }
+    }
+    bool OnOpen(bool isArray)
+    {
+        switch(place)
+        {
+        case Place::Start:
+            place = Place::RootObject;
+            return !isArray;
+        case Place::RootObject:
+            if(nextIsItems)
+            {
+                if(!isArray)
+                    return false;
+                items.clear();
+                sawItems = true;
+                place = Place::Items;
+                return true;
+            }
+            place = Place::Skipping;
+            skipDepth = 1;
+            return true;
+        case Place::Skipping: ++skipDepth; return true;
+        default: return false;
+        }
+    }
+    bool OnClose()
+    {
+        switch(place)
+        {
+        case Place::RootObject: place = Place::Done; return true;
+        case Place::Items: place = Place::RootObject; return true;
+        case Place::Skipping:
+            if(--skipDepth == 0)
+                place = Place::RootObject;
+            return true;
+        default: return false;
+        }
+    }
+
+    Place place = Place::Start;
+    bool nextIsItems = false;
+    bool sawItems = false;
+    int skipDepth = 0;
+    std::vector<T> items;
+};
+
+template<class T>
+void DecodeItems(std::string_view text, std::optional<std::vector<T>>& items)
+{
+    ItemsReader<T> reader;
+    bool parsed = false;
+    try
+    {
+        parsed = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader);
+    }
+    catch(const nlohmann::json::exception&)
+    {
+        parsed = false;
+    }
+    if(parsed)
+        items = reader.Result();
 }
 }
 
@@ -204,20 +331,20 @@ std::string JsonHelper::Encode(const std::vector<std::string>& items)
 
 void JsonHelper::Decode(std::string_view text, std::optional<std::vector<bool>>& items)
 {
-    DecodeWith(text, items, [](const nlohmann::json& value) { return ReadBool(value); });
+    DecodeItems(text, items);
 }
 
 void JsonHelper::Decode(std::string_view text, std::optional<std::vector<int32_t>>& items)
 {
-    DecodeWith(text, items, [](const nlohmann::json& value) { return ReadInt(value); });
+    DecodeItems(text, items);
 }
 
 void JsonHelper::Decode(std::string_view text, std::optional<std::vector<double>>& items)
 {
-    DecodeWith(text, items, [](const nlohmann::json& value) { return ReadDouble(value); });
+    DecodeItems(text, items);
 }
 
 void JsonHelper::Decode(std::string_view text, std::optional<std::vector<std::string>>& items)
 {
-    DecodeWith(text, items, [](const nlohmann::json& value) { return ReadText(value); });
+    DecodeItems(text, items);
 }

@@ -154,6 +154,9 @@ TEST(JsonHelper, TextArraysReadNullAsEmpty)
 
 TEST(JsonHelper, ReadsOnlyAnObjectWithAnItemsArray)
 {
+    EXPECT_EQ(JsonHelper::FromJson<int32_t>(R"({"Items":[1],"Items":[2,3]})"), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(JsonHelper::FromJson<int32_t>(R"({"Before":[[[{"Items":[9]}]]],"Items":[1],"After":"x"})"),
+              (std::vector<int32_t>{1}));
     for(const ReadCase& c : {ReadCase{R"({"Items":[1],"Other":{"x":[1,2]}})", true},
                              ReadCase{"", false},
                              ReadCase{"   ", false},
