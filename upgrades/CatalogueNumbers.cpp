@@ -1,19 +1,22 @@
 #include "upgrades/CatalogueNumbers.h"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 double CatalogueNumbers::ToTableDecimal(double value)
 {
     if(!std::isfinite(value) || value == 0.)
         return value;
-    // printf's %.15g and strtod are both correctly rounded in the C library, so this is the exact decimal
-    // rounding, not an approximation through pow(10, n).
+    // Whole numbers below 10^15 already are 15-digit decimals.
+    if(std::abs(value) < 1e15 && std::trunc(value) == value)
+        return value;
+    // to_chars and from_chars are exact (correctly rounded) both ways, so this is the true decimal rounding.
     char text[40];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return std::strtod(text, nullptr);
+    std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    double rounded = value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
 }
 
 std::map<int, double> CatalogueNumbers::FromRuns(const std::vector<Run>& runs)

@@ -205,8 +205,8 @@ std::map<int, double> PaidPrices(int coolerId)
         return Cooler6Prices();
     }
     std::map<int, double> rows;
-    const std::map<int, double> c3 = Cooler3Prices();
-    const std::map<int, double> c6 = Cooler6Prices();
+    static const std::map<int, double> c3 = Cooler3Prices();
+    static const std::map<int, double> c6 = Cooler6Prices();
     switch(coolerId)
     {
     case 1:
