@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -203,15 +204,16 @@ std::string HeadlessDriver::Execute(std::string_view line)
             return Fail(error);
         if(!object->ActiveInHierarchy())
             return Fail("\"" + std::string(rest) + "\" is not active");
-        auto* button = object->GetComponent<Button>();
-        if(!button)
+        // Buttons, toggles and input fields all take clicks.
+        auto* control = object->GetComponent<Selectable>();
+        if(!control)
             return Fail("\"" + std::string(rest) + "\" has no button");
-        // A real click: it reaches the button in the input phase of the next frame.
+        // A real click: it reaches the control in the input phase of the next frame.
         bool clicked = false;
-        Handle<Button> target(button);
+        Handle<Selectable> target(control);
         engine.QueueInput([target, &clicked] {
-            if(Button* b = target.Get())
-                clicked = b->Press();
+            if(Selectable* c = target.Get())
+                clicked = c->Press();
         });
         engine.Frame(frameSeconds);
         return Ok({{"clicked", clicked}});
