@@ -18,6 +18,9 @@ struct NextFrame {};
 // co_await EndOfFrame{}: resume at the end of the current frame, after the tweens.
 struct EndOfFrame {};
 // co_await WaitUntil{predicate}: resume in the first routine phase in which the predicate holds.
+// Careful with g++ 12: it destroys a temporary in a co_await expression twice when the temporary is not trivially
+// destructible, so a predicate that captures anything but plain values and pointers (a shared_ptr, a string, a
+// Handle) must be awaited from a named variable: `WaitUntil ready{[h] { ... }}; co_await std::move(ready);`.
 struct WaitUntil {
     std::function<bool()> predicate;
 };
