@@ -28,3 +28,18 @@ const std::map<int, int>& InsertBonusData::GetInsertBonusAmount(int batteryLevel
     }
     return found->second;
 }
+
+std::vector<std::pair<int, int>> InsertBonusData::GetCoinMultipliers(int batteryLevel, const ItemMiningCoins& coins)
+{
+    std::vector<std::pair<int, int>> lines;
+    const std::map<int, int>& positions = GetInsertBonusAmount(batteryLevel);
+    int position = 0;
+    for(const auto& [coin, weight] : coins)
+    {
+        ++position;
+        auto found = positions.find(position);
+        if(found != positions.end())
+            lines.emplace_back(coin, found->second);
+    }
+    return lines;
+}

@@ -2,7 +2,11 @@
 // The battery insert bonus: for each battery level, the mining multiplier given to each coin position of the
 // home's highest item.
 
+#include "staff/Item.h"
+
 #include <map>
+#include <utility>
+#include <vector>
 
 // A static catalogue built once per process. Position j is the j-th coin of an item's coin list in its stored
 // order; a position without an entry has no multiplier. Every item lists at most seven coins and Bitcoin, when
@@ -15,6 +19,11 @@ public:
     // The position map of one battery level. A level outside 1 to 9 (a stored value gone wrong) is logged and
     // yields an empty map, so nothing is multiplied.
     static const std::map<int, int>& GetInsertBonusAmount(int batteryLevel);
+
+    // What a battery of the level would give an item with these coins (in their stored order): (coin index,
+    // multiplier) for every coin position the level has an entry for, in position order. The insert popup lists
+    // these lines; only the home's highest item applies them.
+    static std::vector<std::pair<int, int>> GetCoinMultipliers(int batteryLevel, const ItemMiningCoins& coins);
 
     // Puts the catalogue back to process start (tests and the driver between runs). The table is constant, so
     // there is nothing to undo; it exists so the process-wide reset can treat every catalogue alike.

@@ -97,3 +97,17 @@ TEST_F(InsertBonusTest, ABatteryBelowTheHighestItemMultipliesNothing)
     // The battery stays recorded in its item.
     EXPECT_EQ(keeper->GetInsertedItemList()[0], 5);
 }
+
+TEST_F(InsertBonusTest, TheInsertPopupListsTheLinesALevelWouldGiveAnItem)
+{
+    using Lines = std::vector<std::pair<int, int>>;
+    const Item* item20 = ItemData::GetItem(20);
+    ASSERT_NE(item20, nullptr);
+    EXPECT_EQ(InsertBonusData::GetCoinMultipliers(3, item20->GetMiningCoins()), (Lines{{17, 5}, {18, 3}, {19, 2}}));
+    EXPECT_EQ(InsertBonusData::GetCoinMultipliers(1, item20->GetMiningCoins()), (Lines{{17, 2}}));
+    // Item 8 lists Bitcoin seventh: even level 9 leaves it out.
+    const Item* item8 = ItemData::GetItem(8);
+    ASSERT_NE(item8, nullptr);
+    EXPECT_EQ(InsertBonusData::GetCoinMultipliers(9, item8->GetMiningCoins()),
+              (Lines{{5, 35}, {6, 70}, {7, 95}, {8, 120}, {9, 80}, {10, 50}}));
+}
