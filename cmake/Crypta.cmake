@@ -6,7 +6,9 @@ add_library(crypta_options INTERFACE)
 target_include_directories(crypta_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(crypta_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 if(CRYPTA_WERROR)
-    target_compile_options(crypta_options INTERFACE -Werror)
+    # g++ 12 reports false "may be used uninitialized" warnings inside std::string when optimizing; they stay
+    # visible but do not fail the build.
+    target_compile_options(crypta_options INTERFACE -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized>)
 endif()
 if(CRYPTA_SANITIZE)
     target_compile_options(crypta_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
