@@ -41,8 +41,17 @@ bool IsUpright(float degrees)
 }
 }
 
+namespace {
+bool IsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper)
-    : renderer(renderer), texts(renderer, shaper), pictures(renderer)
+    : renderer(renderer), texts(renderer, shaper), pictures(renderer, IsSoftware(renderer)),
+      software(IsSoftware(renderer))
 {
     UpdateMapping();
 }
@@ -74,6 +83,7 @@ void SdlRenderer::Draw(Engine& engine)
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     texts.EndFrame();
+    pictures.EndFrame();
 }
 
 SdlRenderer::Placement SdlRenderer::PlacementOf(const GameObject& object)
@@ -102,6 +112,7 @@ void SdlRenderer::DrawObject(GameObject& object, float opacity, const SDL_Rect& 
     if(mask && !mask->IsEnabled())
         mask = nullptr;
 
+    this->clip = clip;
     SDL_RenderSetClipRect(renderer, &clip);
     Image* image = object.GetComponent<Image>();
     if(image && image->IsEnabled() && (!mask || mask->showMaskGraphic))
@@ -118,25 +129,45 @@ void SdlRenderer::DrawObject(GameObject& object, float opacity, const SDL_Rect& 
             DrawObject(*child, opacity, inner);
 }
 
+SDL_FRect SdlRenderer::UprightPixels(const Placement& placement, LocalRect local) const
+{
+    SDL_FPoint pivot = mapping.ToPixels(placement.pivot);
+    float kx = placement.scaleX * mapping.Scale(), ky = placement.scaleY * mapping.Scale();
+    float ax = pivot.x + local.x0 * kx, bx = pivot.x + local.x1 * kx;
+    float ay = pivot.y - local.y1 * ky, by = pivot.y - local.y0 * ky;
+    float left = std::min(ax, bx), right = std::max(ax, bx), top = std::min(ay, by), bottom = std::max(ay, by);
+    if(software)
+    {
+        // Whole pixels: the software renderer then copies a picture of the same size without stretching it.
+        left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Placement& placement,
-                           LocalRect local, SDL_Color color)
+                           LocalRect local, SDL_Color color, bool opaque)
 {
     if(color.a == 0 || local.x1 <= local.x0 || local.y1 <= local.y0)
         return;
-    SDL_FPoint pivot = mapping.ToPixels(placement.pivot);
     float kx = placement.scaleX * mapping.Scale(), ky = placement.scaleY * mapping.Scale();
     if(kx == 0.f || ky == 0.f)
         return;
-    // The upright rectangle in pixels; a negative scale mirrors the picture in place.
-    float ax = pivot.x + local.x0 * kx, bx = pivot.x + local.x1 * kx;
-    float ay = pivot.y - local.y1 * ky, by = pivot.y - local.y0 * ky;
-    SDL_FRect dst{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+    SDL_FRect dst = UprightPixels(placement, local);
     int flip = (kx < 0.f ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0.f ? SDL_FLIP_VERTICAL : 0);
     bool upright = IsUpright(placement.degrees);
+    SDL_FPoint corners[4] = {LocalToPixels(placement, local.x0, local.y1), LocalToPixels(placement, local.x1, local.y1),
+                             LocalToPixels(placement, local.x1, local.y0), LocalToPixels(placement, local.x0, local.y0)};
+    // Nothing to do for what lies wholly outside the clip (a long list's hidden rows).
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for(const SDL_FPoint& p : corners)
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    if(maxX <= static_cast<float>(clip.x) || minX >= static_cast<float>(clip.x + clip.w) ||
+       maxY <= static_cast<float>(clip.y) || minY >= static_cast<float>(clip.y + clip.h))
+        return;
     ++drawn;
     if(!texture)
     {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         if(upright)
         {
@@ -144,14 +175,14 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const P
             return;
         }
         SDL_Vertex v[4];
-        SDL_FPoint corners[4] = {LocalToPixels(placement, local.x0, local.y1), LocalToPixels(placement, local.x1, local.y1),
-                                 LocalToPixels(placement, local.x1, local.y0), LocalToPixels(placement, local.x0, local.y0)};
         for(int i = 0; i < 4; ++i)
             v[i] = {corners[i], color, {0.f, 0.f}};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
         return;
     }
+    SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if(upright && flip == 0)
@@ -159,7 +190,29 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const P
         SDL_RenderCopyF(renderer, texture, source, &dst);
         return;
     }
+    if(software && !upright)
+    {
+        // The software renderer turns a copy through a temporary surface per call; two textured triangles are
+        // several times cheaper and look the same at these sizes.
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_Rect whole{0, 0, tw, th};
+        const SDL_Rect& src = source ? *source : whole;
+        float u0 = static_cast<float>(src.x) / static_cast<float>(tw), u1 = static_cast<float>(src.x + src.w) / static_cast<float>(tw);
+        float v0 = static_cast<float>(src.y) / static_cast<float>(th), v1 = static_cast<float>(src.y + src.h) / static_cast<float>(th);
+        if(kx < 0.f)
+            std::swap(u0, u1);
+        if(ky < 0.f)
+            std::swap(v0, v1);
+        // Corners: top left, top right, bottom right, bottom left of the local rectangle.
+        SDL_Vertex v[4] = {{corners[0], color, {u0, v0}}, {corners[1], color, {u1, v0}},
+                           {corners[2], color, {u1, v1}}, {corners[3], color, {u0, v1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+        return;
+    }
     // SDL turns clockwise on screen about a point of the destination rectangle: the object's pivot.
+    SDL_FPoint pivot = mapping.ToPixels(placement.pivot);
     SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
     SDL_RenderCopyExF(renderer, texture, source, &dst, -placement.degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
@@ -237,13 +290,19 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
 
     SDL_Texture* texture = nullptr;
     int tw = 1, th = 1;
+    bool opaque = false;
+    const Picture* picture = nullptr;
     if(!image.GetPicturePath().empty())
     {
-        const std::optional<Picture>& picture = image.GetPicture();
+        picture = image.GetPicture() ? &*image.GetPicture() : nullptr;
         if(!picture)
             return;
-        texture = pictures.Get(picture->file);
-        if(!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+        const CachedPicture& cached = pictures.Get(picture->file);
+        texture = cached.texture;
+        tw = cached.width;
+        th = cached.height;
+        opaque = cached.opaque;
+        if(!texture || tw <= 0 || th <= 0)
             return;
         if(image.preserveAspect)
         {
@@ -260,8 +319,18 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
         return;
     if(amount >= 1.f)
     {
+        if(texture && software && IsUpright(placement.degrees))
+        {
+            // Stretched once and kept, instead of stretched in every frame.
+            SDL_FRect dst = UprightPixels(placement, local);
+            const CachedPicture& fitted =
+                pictures.Scaled(picture->file, static_cast<int>(dst.w), static_cast<int>(dst.h));
+            texture = fitted.texture;
+            tw = fitted.width;
+            th = fitted.height;
+        }
         SDL_Rect whole{0, 0, tw, th};
-        DrawQuad(texture, texture ? &whole : nullptr, placement, local, tint);
+        DrawQuad(texture, texture ? &whole : nullptr, placement, local, tint, opaque);
         return;
     }
     float w = local.x1 - local.x0, h = local.y1 - local.y0;
@@ -277,7 +346,7 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
             part.x1 = local.x0 + w * amount;
         int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * amount)));
         SDL_Rect source{fromRight ? tw - sw : 0, 0, sw, th};
-        DrawQuad(texture, texture ? &source : nullptr, placement, part, tint);
+        DrawQuad(texture, texture ? &source : nullptr, placement, part, tint, opaque);
         break;
     }
     case FillMethod::Vertical:
@@ -291,7 +360,7 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
         int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * amount)));
         // Picture rows run top down: the bottom part of the rectangle is the last rows.
         SDL_Rect source{0, fromTop ? 0 : th - sh, tw, sh};
-        DrawQuad(texture, texture ? &source : nullptr, placement, part, tint);
+        DrawQuad(texture, texture ? &source : nullptr, placement, part, tint, opaque);
         break;
     }
     case FillMethod::Radial360:

@@ -47,9 +47,12 @@ private:
     void DrawObject(GameObject& object, float opacity, const SDL_Rect& clip);
     void DrawImage(GameObject& object, Image& image, const Placement& placement, float opacity);
     void DrawText(GameObject& object, Text& text, const Placement& placement, float opacity);
-    // A textured (or, without texture, solid) upright rectangle in the object's local space.
+    // A textured (or, without texture, solid) rectangle in the object's local space; an opaque texture at full
+    // opacity is copied without blending.
     void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Placement& placement, LocalRect local,
-                  SDL_Color color);
+                  SDL_Color color, bool opaque = false);
+    // The upright rectangle in pixels (a negative scale mirrors it in place), before any turn.
+    SDL_FRect UprightPixels(const Placement& placement, LocalRect local) const;
     // A pie of the rectangle around its centre, from the origin edge, amount 0 to 1 of the full turn.
     void DrawRadial(SDL_Texture* texture, const Placement& placement, LocalRect local, float amount,
                     FillOrigin origin, bool clockwise, SDL_Color color);
@@ -60,5 +63,7 @@ private:
     SdlTextRenderer texts;
     SdlTextureCache pictures;
     CanvasMapping mapping;
+    SDL_Rect clip{};        // the clip of the object being drawn
+    bool software = false;  // the software renderer: snap to whole pixels, pre-stretch pictures, turn by triangles
     int drawn = 0;
 };
