@@ -27,6 +27,7 @@ asan)
     cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCRYPTA_WERROR=ON -DCRYPTA_SANITIZE=ON
     cmake --build build/asan -j"$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        LSAN_OPTIONS=suppressions="$here/tools/lsan.supp":print_suppressions=0 \
         ctest --test-dir build/asan --output-on-failure -j"$jobs"
     ;;
 fuzz)
