@@ -1,0 +1,13 @@
+#include "ui/Ghost.h"
+
+#include "engine/GameObject.h"
+
+void Ghost::Update()
+{
+    Vector3& position = GetGameObject()->rect.localPosition;
+    if(position.x >= turnAt)
+        moveDir = -1;
+    if(position.x <= -turnAt)
+        moveDir = 1;
+    position.x += static_cast<float>(moveDir) * step;
+}

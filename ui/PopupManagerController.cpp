@@ -1,0 +1,16 @@
+#include "ui/PopupManagerController.h"
+
+#include "engine/GameObject.h"
+#include "ui/GameSoundsController.h"
+
+void PopupManagerController::OnEnable()
+{
+    GetGameObject()->SetAsLastSibling();
+}
+
+void PopupManagerController::ClosePopup()
+{
+    GetGameObject()->SetActive(false);
+    if(GameSoundsController* sounds = GameSoundsController::sounds)
+        sounds->PlayBtnClickSuccess();
+}
