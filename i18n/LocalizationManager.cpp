@@ -307,6 +307,7 @@ LocalizationManager LocalizationManager::FromAssetText(std::string_view text)
             manager.localizationKeys.push_back(std::move(*key));
         }
     }
+    manager.BuildNameIndex();
     return manager;
 }
 
@@ -429,12 +430,48 @@ const LocalizationKey* LocalizationManager::GetLocalizationKeyAt(int index)
     return &keys[static_cast<size_t>(index)];
 }
 
+size_t LocalizationManager::NameHash::operator()(std::string_view name) const
+{
+    size_t hash = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes, as NameEqual compares
+    for(char c : name)
+    {
+        hash ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool LocalizationManager::NameEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return EqualsIgnoringCase(a, b);
+}
+
+void LocalizationManager::BuildNameIndex() const
+{
+    nameIndex.clear();
+    nameIndex.reserve(localizationKeys.size());
+    // emplace keeps an existing entry, so a repeated name stays with its first key, as the asset order says.
+    for(size_t i = 0; i < localizationKeys.size(); ++i)
+        nameIndex.emplace(localizationKeys[i].Name(), i);
+    indexedKeyCount = localizationKeys.size();
+}
+
 const LocalizationKey* LocalizationManager::FindKey(std::string_view name) const
 {
-    for(const LocalizationKey& key : localizationKeys)
-        if(EqualsIgnoringCase(key.Name(), name))
-            return &key;
-    return nullptr;
+    if(indexedKeyCount != localizationKeys.size())
+        BuildNameIndex();
+    auto found = nameIndex.find(name);
+    if(found == nameIndex.end())
+        return nullptr;
+    if(found->second >= localizationKeys.size() || !EqualsIgnoringCase(localizationKeys[found->second].Name(), name))
+    {
+        // The list was edited in place (a key replaced or renamed without RenameKey): index it again.
+        BuildNameIndex();
+        found = nameIndex.find(name);
+        if(found == nameIndex.end())
+            return nullptr;
+    }
+    return &localizationKeys[found->second];
 }
 
 const LocalizationKey* LocalizationManager::GetLocalizationKey(std::string_view name)
@@ -506,5 +543,7 @@ bool LocalizationManager::RenameKey(LocalizationKey& key, std::string_view newNa
             return false;
         }
     key.SetNameUnchecked(name);
+    // The old name may now belong to a later key of the same name, and the new one to this key.
+    BuildNameIndex();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Every static operation works on the loaded instance (Instance()), which reads the asset at
@@ -81,7 +82,7 @@ public:
     static int LocalizationKeysCount();
     // nullptr outside the list.
     static const LocalizationKey* GetLocalizationKeyAt(int index);
-    // The first key whose name equals name ignoring case, or nullptr.
+    // The first key whose name equals name ignoring case, or nullptr. Constant time: names are indexed.
     static const LocalizationKey* GetLocalizationKey(std::string_view name);
     // The first key with exactly that identifier, or nullptr.
     static const LocalizationKey* GetLocalizationKeyByUId(std::string_view uId);
@@ -97,9 +98,28 @@ public:
     static std::string GenerateKeyUId();
 
     // Renames a key of this manager (tools); refused (false) when another key already has the new name
-    // (ignoring case) or the name is empty. Spaces become underscores.
+    // (ignoring case) or the name is empty. Spaces become underscores. Rename keys only through this call: the
+    // lookup by name indexes the names, and a key renamed behind its back may be missed by a lookup.
     bool RenameKey(LocalizationKey& key, std::string_view newName);
 
 private:
+    // Hashes and compares names ignoring ASCII case, so a lookup needs no lower-cased copy of the name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     const LocalizationKey* FindKey(std::string_view name) const;
+    // Makes nameIndex again from localizationKeys.
+    void BuildNameIndex() const;
+
+    // Key name (compared ignoring case) → position in localizationKeys of the first key with that name, so the
+    // texts of a screen are found in constant time. Built when the asset loads, made again by RenameKey, and
+    // also whenever localizationKeys has changed size since (keys that tests or tools append to it).
+    mutable std::unordered_map<std::string, size_t, NameHash, NameEqual> nameIndex;
+    mutable size_t indexedKeyCount = 0;
 };
