@@ -1,0 +1,11 @@
+#include "i18n/DialogTextQuickConnect.h"
+
+#include "i18n/DialogKeys.h"
+#include "i18n/Localize.h"
+
+void DialogTextQuickConnect::OnTriggerEnter(GameObject* other)
+{
+    dialogId = dialogId == 0 ? 1 : 0;
+    if(Localize* localize = dialogLocalize.Get())
+        localize->QuickConnect(DialogKeyName(npcId, dialogId));
+}
