@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -33,11 +32,18 @@ constexpr std::pair<std::string_view, std::string_view> kDeviceLanguages[] = {
     {"Turkish", "tr"},   {"Ukrainian", "uk"},  {"Vietnamese", "vi"}, {"Hungarian", "hu"},
 };
 
+// Names and codes compare ignoring ASCII case only (what std::tolower does in the "C" locale the game runs in),
+// folded inline: name lookups are frequent enough for a call per character to show.
+constexpr char FoldCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
     for(char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = FoldCase(c);
     return lower;
 }
 
@@ -46,7 +52,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     if(a.size() != b.size())
         return false;
     for(size_t i = 0; i < a.size(); ++i)
-        if(std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if(FoldCase(a[i]) != FoldCase(b[i]))
             return false;
     return true;
 }
@@ -435,7 +441,7 @@ size_t LocalizationManager::NameHash::operator()(std::string_view name) const
     size_t hash = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes, as NameEqual compares
     for(char c : name)
     {
-        hash ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        hash ^= static_cast<unsigned char>(FoldCase(c));
         hash *= 1099511628211ull;
     }
     return hash;
