@@ -5,8 +5,7 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "i18n/LocalizationManager.h"
-#include "scenes/LanguageRefresh.h"
+#include "i18n/Localize.h"
 #include "scenes/UiFactory.h"
 #include "state/GameDataController.h"
 #include "state/GameParams.h"
@@ -17,14 +16,11 @@
 #include "ui/TranslatePopupController.h"
 
 namespace {
-// A label's text from a translation key, kept current across language changes.
-void Translate(GameObject* labelObject, std::string key)
+// A label's text from a translation key, kept current across language changes (and laid out right to left in
+// Arabic and Farsi).
+void Translate(GameObject* labelObject, std::string_view key)
 {
-    Handle<Text> label(labelObject->GetComponent<Text>());
-    labelObject->AddComponent<LanguageRefresh>([label, key] {
-        if(Text* text = label.Get())
-            text->text = LocalizationManager::GetTranslationText(key);
-    });
+    Localize::Bind(labelObject, key);
 }
 
 // The overlay of a scene with its dimming membrane (hidden until a popup opens).

@@ -1,0 +1,116 @@
+#pragma once
+// The main interface of a game scene: money, energy and home level, the gift button, navigation between the
+// scenes, tap mining, the dropping gift's small popup and the game reset.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Tween.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class GameObject;
+class OverlayController;
+class Text;
+
+// Every field is set when the scene is built; any may be absent, and then the operations that need it skip that
+// part (an absent overlay is looked up as the scene object "Overlay"). While it lives after starting, this
+// controller is the keeper's money display (GameDataController::SetMoneyDisplayRefresh), cleared again when it goes.
+//
+// Seams for pieces that arrive later: the reward dispatcher's operations are the two functions below, wired by
+// the scene to its dispatcher; while one is not wired, the call logs and does nothing else. The gift and boost
+// pieces are reached by the reward screens through the handles.
+//
+// Touches: the tap area calls PlayerMines(true). "A touch is present" is what the touch source reports; the
+// default source answers with the canvas point where the pointer last went down (the window reports every mouse
+// and finger press there, just before the click it becomes), or the canvas centre when no pointer ever went down,
+// so the headless driver's taps, which press the tap area directly, mine as a real tap does. A test (or a
+// platform that knows better) installs its own source with SetTouchSource.
+class InterfaceController : public Component {
+public:
+    // The first touch on the screen in canvas units, or nothing when no finger is down.
+    using TouchSource = std::function<std::optional<Vector2>()>;
+
+    Handle<Text> moneyAmount;
+    Handle<Text> crystalAmount;
+    // Objects with a Localize declaring "homelevel", and "homenextlevel".
+    Handle<GameObject> avatarLevel;
+    Handle<GameObject> level;
+    Handle<GameObject> giftPopupBtn;
+    Handle<GameObject> giftPopupBtnIcon;
+    // Shown when the lab is still closed.
+    Handle<GameObject> popupLabNotAvail;
+    // The falling gift box, and the small popup it opens.
+    Handle<GameObject> droppingGift;
+    Handle<GameObject> popupGiftReward;
+    Handle<Component> boostModeController;
+    Handle<Component> popupAdGiftsController;
+    Handle<Component> advController;
+    Handle<OverlayController> overlayController;
+
+    // The reward dispatcher's operations: one ad watch point per ad, and the dropping gift's random reward.
+    std::function<void()> playAdWatchPoint;
+    std::function<void()> playRandomGiftAdv;
+
+    // Replaces the touch source; an empty function restores the default.
+    static void SetTouchSource(TouchSource source);
+    // What the touch source reports now.
+    static std::optional<Vector2> CurrentTouch();
+    // Puts the default touch source back (tests and the driver, between runs).
+    static void ResetStatics();
+
+    // Money, registration as the money display, the gift pulse, home level, crystals.
+    void Start() override;
+    void OnDestroy() override;
+
+    // ---- display ----
+    // The money in the short number form followed by " $".
+    void UpdatePlayerMoney();
+    // The active crystals in the short number form.
+    void UpdateCrystalsAmount();
+    // "homelevel" of avatarLevel = the home level, "homenextlevel" of level = the home level + 1.
+    void UpdatePlayerLevel();
+    // The gift icon pulses to 1.2 and back in 0.5 s each, linear, forever.
+    void AnimateGiftBtn();
+
+    // ---- navigation ----
+    // Click sound, then the scene "upgrade".
+    void UpgradePlayer();
+    // "lab" while the lab is closed shows the lab-closed popup; any other room (or the open lab) plays the click
+    // sound and loads the scene of that name.
+    void MoveToRoom(std::string_view roomName);
+    // From home level 9 on: worker 0 owns an item at position 9 or later.
+    bool IsLabAccessable();
+    // Click sound, then the overlay shows the popup (membrane, fade-in) or closes it.
+    void ShowPopup(GameObject* popup);
+    void ClosePopup(GameObject* popup);
+
+    // ---- mining ----
+    // The tap area's action: the mining sound, then one tap of the mining engine. A finger tap with no touch
+    // present mines nothing; with one, the engine gets its position and places the coin there.
+    void PlayerMines(bool isFingerTouch);
+
+    // ---- gifts and ads ----
+    void PlayAdWatchPoint();
+    // The falling box was tapped: it goes, the small reward popup opens.
+    void ShowGiftRewardPopup();
+    // The popup's watch button: the popup goes and the dispatcher plays the gift's ad.
+    void PlayDroppingGiftAdv();
+    void CloseGiftRewardPopup();
+
+    // ---- reset ----
+    // The reset popup's confirm action: click sound, the game reset (GameReset), then the scene "home".
+    void ResetGame();
+    // The reset's crystal conversion and starting data, as steps of their own.
+    void UpdateResetCrystals();
+    void SetGameStartingData();
+
+private:
+    OverlayController* Overlay();
+    void SetParameter(GameObject* object, std::string_view name, std::string_view value);
+
+    SequenceHandle giftPulse;
+};
