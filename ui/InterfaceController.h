@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
+#include "ui/OverlayController.h"
 
 #include <functional>
 #include <optional>
@@ -13,7 +14,6 @@
 #include <string_view>
 
 class GameObject;
-class OverlayController;
 class Text;
 
 // Every field is set when the scene is built; any may be absent, and then the operations that need it skip that

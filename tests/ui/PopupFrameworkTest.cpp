@@ -1,6 +1,8 @@
 // The popup framework: the overlay's one remembered home, singleton popups, and the small shell components.
 
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "i18n/DialogNpc.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/ui/UiGameFixture.h"
@@ -259,5 +261,22 @@ TEST_F(PopupTest, TheGhostWalksATenthPerFrameAndTurnsAtSixAndMinusSix)
     engine->Frame(frame);
     EXPECT_EQ(ghost->moveDir, 1);
     EXPECT_NEAR(object->rect.localPosition.x, -5.9f, 1e-4f);
+}
+
+TEST_F(PopupTest, TheGhostIsGreetedByNameWhenItMeetsACharacter)
+{
+    GameObject* object = engine->CreateObject("Ghost");
+    object->AddComponent<Ghost>()->ghostName = "Boo";
+    GameObject* bubble = canvas->AddChild("Dialog");
+    bubble->SetActive(false);
+    auto* npc = canvas->AddChild("Npc")->AddComponent<DialogNpc>();
+    npc->npcId = 99;   // a line the translations do not have: the bubble opens with an empty text
+    npc->dialog = bubble;
+    npc->dialogText = bubble->AddComponent<Text>();
+    LogCapture log;
+    npc->OnTriggerEnter(object);
+    EXPECT_TRUE(bubble->ActiveSelf());
+    EXPECT_EQ(npc->dialogText->text, "");
+    EXPECT_TRUE(log.Contains("Can't get translation"));
 }
 }

@@ -23,7 +23,6 @@ protected:
     {
         using namespace std::chrono;
         ResetProcessState();
-        InterfaceController::ResetStatics();
         EngineServices services;
         services.clock = std::make_unique<ManualClock>(DateTime{sys_days{2026y / 12 / 29} + 12h});
         services.seed = 11;
@@ -35,7 +34,6 @@ protected:
     ~UiGameFixture() override
     {
         engine.reset();
-        InterfaceController::ResetStatics();
         ResetProcessState();
     }
 
