@@ -11,6 +11,7 @@
 #include "state/GameDataController.h"
 #include "state/Scenes.h"
 #include "ui/GameSoundsController.h"
+#include "ui/InterfaceController.h"
 #include "upgrades/CoolerData.h"
 #include "upgrades/GameUpgradeData.h"
 #include "upgrades/GameUpgradePurchase.h"
@@ -32,4 +33,5 @@ void ResetProcessState()
     GameUpgradeData::ResetStatics();
     GameUpgradePurchase::ResetStatics();
     GameSoundsController::ResetStatics();
+    InterfaceController::ResetStatics();
 }
