@@ -25,7 +25,12 @@
 
 namespace {
 
+// A lookup by code, and a label bound to a key, that find no key.
 const std::string kMissingKey = "Can't get translation";
+const std::string kUnboundLabel = "Localize: no key named";
+
+// Every scene the game may load (names compare ignoring case); those not made yet are skipped.
+const char* const kSceneNames[] = {"Preload", "Start", "Home", "Bank", "Shop", "Workers", "Lab", "Upgrade"};
 
 // Keys read by name by screens that build their texts in code: the coin drop, the cooler card, the game upgrade
 // rows, the crypta list, the gift names, the bonus mining list, the reminders and the tutorial.
@@ -52,7 +57,7 @@ std::string MissingKeyLines(const LogCapture& log)
     std::istringstream lines(log.All());
     std::string out;
     for(std::string line; std::getline(lines, line);)
-        if(line.find(kMissingKey) != std::string::npos)
+        if(line.find(kMissingKey) != std::string::npos || line.find(kUnboundLabel) != std::string::npos)
             out += line + "\n";
     return out;
 }
@@ -91,15 +96,17 @@ protected:
         ResetProcessState();
     }
 
-    // Runs the scenes a player passes through, then builds every catalogue that is not built yet.
+    // Builds every scene of the game (their labels bind to keys), then every catalogue not built yet.
     void PlayAndBuildEverything()
     {
-        engine->LoadScene("Preload");
-        for(int frame = 0; frame < 5; ++frame)
-            engine->Frame(0.05);
-        engine->LoadScene("Home");
-        for(int frame = 0; frame < 5; ++frame)
-            engine->Frame(0.05);
+        for(const char* scene : kSceneNames)
+        {
+            if(!engine->HasScene(scene))
+                continue;
+            engine->LoadScene(scene);
+            for(int frame = 0; frame < 3; ++frame)
+                engine->Frame(0.05);
+        }
         CryptaData::GetCryptaList();
         CoolerData::GetCoolerList();
         GameUpgradeData::GetDefaultGameUpgradeList();
