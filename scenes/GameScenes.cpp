@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "i18n/Localize.h"
+#include "scenes/BankScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
 #include "state/GameDataController.h"
 #include "state/GameParams.h"
@@ -106,13 +109,6 @@ void BuildStart(Engine& engine, Scene&)
     controller->translatePopup = AddLanguagePopup(canvas);
 }
 
-void BuildHome(Engine& engine, Scene&)
-{
-    AddSingleInstances(engine);
-    GameObject* canvas = MakeCanvas(engine);
-    MakeImage(canvas, "Room", "Images/Backgrounds/bg_home", {{0.f, 0.f}, {1280.f, 720.f}});
-    AddOverlay(canvas);
-}
 }
 
 void AddSingleInstances(Engine& engine)
@@ -133,5 +129,7 @@ void RegisterGameScenes(Engine& engine)
 {
     engine.RegisterScene("Preload", BuildPreload);
     engine.RegisterScene("Start", BuildStart);
-    engine.RegisterScene("Home", BuildHome);
+    engine.RegisterScene("Home", BuildHomeScene);
+    engine.RegisterScene("Bank", BuildBankScene);
+    RegisterMarketTemplates(engine);
 }

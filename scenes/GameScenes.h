@@ -3,7 +3,8 @@
 
 class Engine;
 
-// The scenes: "Preload" (first, moves on to "start"), "Start" (start button, language popup), "Home" (the room).
+// The scenes: "Preload" (first, moves on to "start"), "Start" (start button, language popup), "Home" (the room),
+// "Bank" (selling); and the templates of their rows and coins.
 void RegisterGameScenes(Engine& engine);
 
 // Creates the objects of the process-wide single instances. Every scene calls it: the first call makes the

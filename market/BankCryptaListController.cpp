@@ -1,0 +1,60 @@
+#include "market/BankCryptaListController.h"
+
+#include "economy/CryptaData.h"
+#include "economy/MiningData.h"
+#include "economy/MiningEngineController.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "market/BankCryptaController.h"
+#include "ui/GameSoundsController.h"
+
+#include <string>
+
+void BankCryptaListController::OnEnable()
+{
+    DrawBankCryptaList();
+}
+
+void BankCryptaListController::DrawBankCryptaList()
+{
+    Engine& engine = GetEngine();
+    GameObject* list = GetGameObject();
+    if(!engine.GetResources().FindTemplate(rowTemplate))
+    {
+        Log::Error("BankCryptaListController: no row template \"" + std::string(rowTemplate) +
+                   "\"; the list stays as it is");
+        return;
+    }
+    for(GameObject* row : list->GetChildren())
+        engine.Destroy(row);
+    int counter = 1;
+    for(const auto& [index, inPlay] : MiningData::GetMiningCoinsList())
+    {
+        if(index == CryptaData::bitcoinIndex)
+            continue;
+        Crypta* crypta = CryptaData::FindCoinData(index);
+        if(!crypta)
+            continue;
+        GameObject* row = engine.Instantiate(rowTemplate, list);
+        if(!row)
+            return;
+        if(auto* controller = row->GetComponent<BankCryptaController>())
+        {
+            controller->crypta = crypta;
+            controller->counter = counter;
+            // Filled now as well as when the row starts, so the first frame drawn already shows the numbers.
+            controller->UpdateCryptaData();
+        }
+        ++counter;
+    }
+}
+
+void BankCryptaListController::SellAllCrypta()
+{
+    if(GameSoundsController* sounds = GameSoundsController::sounds)
+        sounds->PlayBtnClickSuccess();
+    if(MiningEngineController* miner = MiningEngineController::miner)
+        miner->SellAllCrypta();
+    else
+        Log::Error("BankCryptaListController: no mining engine to sell with");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The player's room in the home scene: one picture per room item, placed in the room, shown when the home owns
+// it.
+
+#include <vector>
+
+class GameObject;
+
+// The families of items that replace each other in the room (computers, speakers, cases, mobiles), best first:
+// of each only the best member the home owns is shown.
+const std::vector<std::vector<int>>& RoomItemFamilies();
+
+// The items the room shows for a home that owns the given items (element i: item i + 1): every owned item,
+// except that of each family only the best owned member stays. Ascending.
+std::vector<int> RoomItemsShown(const std::vector<bool>& ownedByHome);
+
+// Builds "RoomItems" under parent with one hidden object "Item_<n>" per item (the picture "Images/Room/item_<n>"),
+// wall items first and the front of the floor last, and shows the ones the saved state lets the home show.
+GameObject* MakeRoomItems(GameObject* parent);
