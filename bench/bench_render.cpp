@@ -1,5 +1,7 @@
-// Drawing a busy Home-like frame with the software renderer at 1280 x 720: a background, 60 falling coins and a
-// list of 54 rows (icon, name, counter), plus what the first frame costs (fonts opened, pictures decoded).
+// Drawing a busy Home-like frame offscreen (the software compositor) at 1280 x 720: a background, 60 falling
+// coins and a list of 54 rows (icon, name, counter) behind a mask, with the engine's frame; plus the same with
+// every coin turning, with every counter changing each frame, and what the first frame costs (fonts opened,
+// pictures decoded and stretched, every label laid out).
 
 #include "backend/sdl/SdlOffscreen.h"
 #include "engine/Engine.h"
@@ -28,19 +30,18 @@ struct HomeLikeFrame {
     Engine engine;
     std::vector<GameObject*> coins;
     std::vector<Text*> counters;
-    bool rotate = true;
+    bool turn = false;
 
-    explicit HomeLikeFrame(int parts = 15)
+    HomeLikeFrame()
     {
         GameObject* canvas = engine.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
-        if(parts & 1)
         Place(canvas, "Background", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>()->SetPicture(
             "Images/Backgrounds/bg_home");
         GameObject* list = Place(canvas, "Mask", 380.f, 0.f, 480.f, 700.f);
         list->AddComponent<Image>()->color = {0.f, 0.f, 0.f, 0.4f};
         list->AddComponent<Mask>();
-        for(int i = 0; i < ((parts & 2) ? 54 : 0); ++i)
+        for(int i = 0; i < 54; ++i)
         {
             GameObject* row = Place(list, "Row", 0.f, 320.f - 48.f * static_cast<float>(i), 460.f, 44.f);
             row->AddComponent<Image>()->color = {1.f, 1.f, 1.f, 0.1f};
@@ -55,7 +56,7 @@ struct HomeLikeFrame {
             counter->alignment = Alignment::MiddleRight;
             counters.push_back(counter);
         }
-        for(int i = 0; i < ((parts & 4) ? 60 : 0); ++i)
+        for(int i = 0; i < 60; ++i)
         {
             GameObject* coin = Place(canvas, "Coin", -600.f + 14.f * static_cast<float>(i), 0.f, 64.f, 64.f);
             coin->AddComponent<Image>()->SetPicture("Images/Crypta/coin_ant");
@@ -64,14 +65,14 @@ struct HomeLikeFrame {
         engine.Frame(0.);
     }
 
-    // Coins fall and turn; every counter changes once a second of frames (as the mined amounts do).
+    // Coins fall (and turn, when asked); every counter changes once a second of frames (as mined amounts do).
     void Step(int frame)
     {
         for(size_t i = 0; i < coins.size(); ++i)
         {
             float t = static_cast<float>(frame + static_cast<int>(i) * 7);
             coins[i]->rect.localPosition.y = 360.f - std::fmod(t * 6.f, 720.f);
-            if(rotate)
+            if(turn)
                 coins[i]->rect.rotation = std::fmod(t * 3.f, 360.f);
         }
         if(frame % 60 == 0)
@@ -84,8 +85,8 @@ struct HomeLikeFrame {
 
 static void BM_HomeLikeFrame(benchmark::State& state)
 {
-    HomeLikeFrame scene(static_cast<int>(state.range(0)));
-    scene.rotate = state.range(1) != 0;
+    HomeLikeFrame scene;
+    scene.turn = state.range(0) != 0;
     auto offscreen = SdlOffscreen::Create(scene.engine, 1280, 720);
     int frame = 1;
     for(auto _ : state)
@@ -95,7 +96,7 @@ static void BM_HomeLikeFrame(benchmark::State& state)
     }
     state.counters["drawn"] = offscreen->Renderer().DrawnCount();
 }
-BENCHMARK(BM_HomeLikeFrame)->Args({0, 0})->Args({7, 1})->Args({1, 0})->Args({2, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeLikeFrame)->ArgName("turning")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The worst case for text: every counter changes in every frame, so 54 labels are shaped and rendered anew.
 static void BM_HomeLikeFrameAllCountersChanging(benchmark::State& state)

@@ -29,6 +29,7 @@ SdlApp::~SdlApp()
         // The mixer closes with the video: the engine goes on (quit already) with the silent device.
         engine.SetAudio(nullptr);
     renderer.reset();
+    target.reset();
     if(sdlRenderer)
         SDL_DestroyRenderer(sdlRenderer);
     if(window)
@@ -81,7 +82,8 @@ bool SdlApp::Open()
 
     text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine.GetResources().AssetRoot()));
     SdlTextMeasurer::Install(text);
-    renderer = std::make_unique<SdlRenderer>(sdlRenderer, text->shaper);
+    target = std::make_unique<SdlRendererTarget>(sdlRenderer);
+    renderer = std::make_unique<SdlRenderer>(*target, text->shaper);
     engine.SetAudio(SdlAudioDevice::Open());
     return true;
 }
@@ -183,7 +185,7 @@ int SdlApp::Run()
             break;
         UpdateTextInput();
         renderer->Draw(engine);
-        SDL_RenderPresent(sdlRenderer);
+        target->Present();
         if(options.maxFrames && ++frames >= options.maxFrames)
             break;
         // Without vsync (software fallback, or hidden) keep to about 60 frames a second instead of spinning.

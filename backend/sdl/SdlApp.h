@@ -3,6 +3,7 @@
 
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SdlRendererTarget.h"
 #include "backend/sdl/SdlTextEngine.h"
 
 #include <SDL2/SDL.h>
@@ -62,6 +63,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::shared_ptr<SdlTextEngine> text;
+    std::unique_ptr<SdlRendererTarget> target;
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
     bool running = false;

@@ -32,38 +32,27 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(Engine& engine, int width, in
         Log::Error(std::string("Offscreen: no surface: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-    if(!sdlRenderer)
-    {
-        Log::Error(std::string("Offscreen: no software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
     if(!text)
         text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine.GetResources().AssetRoot()));
-    return std::make_unique<SdlOffscreen>(Tag{}, engine, surface, sdlRenderer, std::move(text));
+    return std::make_unique<SdlOffscreen>(Tag{}, engine, surface, std::move(text));
 }
 
-SdlOffscreen::SdlOffscreen(Tag, Engine& engine, SDL_Surface* surface, SDL_Renderer* sdlRenderer,
-                           std::shared_ptr<SdlTextEngine> text)
-    : engine(engine), surface(surface), sdlRenderer(sdlRenderer), text(std::move(text)),
-      renderer(std::make_unique<SdlRenderer>(sdlRenderer, this->text->shaper))
+SdlOffscreen::SdlOffscreen(Tag, Engine& engine, SDL_Surface* surface, std::shared_ptr<SdlTextEngine> text)
+    : engine(engine), surface(surface), text(std::move(text)), target(std::make_unique<SoftwareTarget>(surface)),
+      renderer(std::make_unique<SdlRenderer>(*target, this->text->shaper))
 {
 }
 
 SdlOffscreen::~SdlOffscreen()
 {
-    // Textures belong to the SDL renderer: free them before it.
     renderer.reset();
-    SDL_DestroyRenderer(sdlRenderer);
+    target.reset();
     SDL_FreeSurface(surface);
 }
 
 SDL_Surface* SdlOffscreen::Render()
 {
     renderer->Draw(engine);
-    SDL_RenderPresent(sdlRenderer);
     return surface;
 }
 

@@ -3,6 +3,7 @@
 
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlTextEngine.h"
+#include "backend/sdl/SoftwareTarget.h"
 
 #include <SDL2/SDL.h>
 
@@ -11,10 +12,10 @@
 
 class Engine;
 
-// For the headless driver's "screenshot FILE" (after --render) and the screenshot tests. SDL's software renderer
-// draws into an SDL_Surface, so no video driver, display or GPU is involved (about 9 MB and a few milliseconds to
-// start); the pixels match the window's software path and differ from a GL window only by blending rounding.
-// Drawing reads the tree as it stands after the last engine frame and runs no frame itself.
+// For the headless driver's "screenshot FILE" (after --render) and the screenshot tests. The project's software
+// compositor (SoftwareTarget) draws into an SDL_Surface, so no video driver, display or GPU is involved, and
+// SDL's video subsystem is not even started; pixels differ from a GL window only by blending rounding (compare
+// with a small tolerance). Drawing reads the tree as it stands after the last engine frame and runs no frame.
 //
 //     SdlOffscreen::Screenshot(engine, "home.png");          // process-wide instance, 1280 x 720
 //     auto offscreen = SdlOffscreen::Create(engine, 1600, 720); // or an own one, e.g. a 20:9 phone
@@ -47,13 +48,12 @@ private:
     struct Tag {};
 
 public:
-    SdlOffscreen(Tag, Engine& engine, SDL_Surface* surface, SDL_Renderer* sdlRenderer,
-                 std::shared_ptr<SdlTextEngine> text);
+    SdlOffscreen(Tag, Engine& engine, SDL_Surface* surface, std::shared_ptr<SdlTextEngine> text);
 
 private:
     Engine& engine;
     SDL_Surface* surface;
-    SDL_Renderer* sdlRenderer;
     std::shared_ptr<SdlTextEngine> text;
+    std::unique_ptr<SoftwareTarget> target;
     std::unique_ptr<SdlRenderer> renderer;
 };

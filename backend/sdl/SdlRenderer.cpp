@@ -41,17 +41,8 @@ bool IsUpright(float degrees)
 }
 }
 
-namespace {
-bool IsSoftware(SDL_Renderer* renderer)
-{
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-}
-
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper)
-    : renderer(renderer), texts(renderer, shaper), pictures(renderer, IsSoftware(renderer)),
-      software(IsSoftware(renderer))
+SdlRenderer::SdlRenderer(DrawTarget& target, SdlTextShaper& shaper)
+    : target(target), texts(target, shaper), pictures(target)
 {
     UpdateMapping();
 }
@@ -59,7 +50,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper)
 const CanvasMapping& SdlRenderer::UpdateMapping()
 {
     int w = 0, h = 0;
-    if(SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+    target.OutputSize(w, h);
+    if(w <= 0 || h <= 0)
         w = 1280, h = 720;
     mapping = CanvasMapping::Fit(w, h, Canvas::referenceSize);
     return mapping;
@@ -69,10 +61,7 @@ void SdlRenderer::Draw(Engine& engine)
 {
     UpdateMapping();
     drawn = 0;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    target.Clear({0, 0, 0, 255});
     SDL_Rect whole{0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
     SDL_Rect viewport = Intersect(mapping.Viewport(), whole);
     for(Canvas* canvas : Canvas::InDrawOrder(engine))
@@ -81,7 +70,7 @@ void SdlRenderer::Draw(Engine& engine)
         if(root && root->ActiveInHierarchy())
             DrawObject(*root, root->GetParent() ? root->GetParent()->EffectiveOpacity() : 1.f, viewport);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    target.SetClip(nullptr);
     texts.EndFrame();
     pictures.EndFrame();
 }
@@ -113,7 +102,7 @@ void SdlRenderer::DrawObject(GameObject& object, float opacity, const SDL_Rect& 
         mask = nullptr;
 
     this->clip = clip;
-    SDL_RenderSetClipRect(renderer, &clip);
+    target.SetClip(&clip);
     Image* image = object.GetComponent<Image>();
     if(image && image->IsEnabled() && (!mask || mask->showMaskGraphic))
         DrawImage(object, *image, placement, opacity);
@@ -136,15 +125,15 @@ SDL_FRect SdlRenderer::UprightPixels(const Placement& placement, LocalRect local
     float ax = pivot.x + local.x0 * kx, bx = pivot.x + local.x1 * kx;
     float ay = pivot.y - local.y1 * ky, by = pivot.y - local.y0 * ky;
     float left = std::min(ax, bx), right = std::max(ax, bx), top = std::min(ay, by), bottom = std::max(ay, by);
-    if(software)
+    if(target.PrefersPrestretched())
     {
-        // Whole pixels: the software renderer then copies a picture of the same size without stretching it.
+        // Whole pixels: a software target then copies a picture of the same size without stretching it.
         left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
     }
     return {left, top, right - left, bottom - top};
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Placement& placement,
+void SdlRenderer::DrawQuad(const DrawTexture* texture, const SDL_Rect* source, const Placement& placement,
                            LocalRect local, SDL_Color color, bool opaque)
 {
     if(color.a == 0 || local.x1 <= local.x0 || local.y1 <= local.y0)
@@ -167,57 +156,32 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const P
     ++drawn;
     if(!texture)
     {
-        SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         if(upright)
         {
-            SDL_RenderFillRectF(renderer, &dst);
+            target.FillRect(dst, color);
             return;
         }
         SDL_Vertex v[4];
         for(int i = 0; i < 4; ++i)
             v[i] = {corners[i], color, {0.f, 0.f}};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+        target.Triangles(nullptr, v, 4, indices, 6);
         return;
     }
-    SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    if(upright && flip == 0)
+    SDL_Rect whole{0, 0, texture->width, texture->height};
+    DrawPaint paint{color, !(opaque && color.a == 255), flip};
+    if(upright)
     {
-        SDL_RenderCopyF(renderer, texture, source, &dst);
+        target.Copy(*texture, source ? *source : whole, dst, paint);
         return;
     }
-    if(software && !upright)
-    {
-        // The software renderer turns a copy through a temporary surface per call; two textured triangles are
-        // several times cheaper and look the same at these sizes.
-        int tw = 1, th = 1;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        SDL_Rect whole{0, 0, tw, th};
-        const SDL_Rect& src = source ? *source : whole;
-        float u0 = static_cast<float>(src.x) / static_cast<float>(tw), u1 = static_cast<float>(src.x + src.w) / static_cast<float>(tw);
-        float v0 = static_cast<float>(src.y) / static_cast<float>(th), v1 = static_cast<float>(src.y + src.h) / static_cast<float>(th);
-        if(kx < 0.f)
-            std::swap(u0, u1);
-        if(ky < 0.f)
-            std::swap(v0, v1);
-        // Corners: top left, top right, bottom right, bottom left of the local rectangle.
-        SDL_Vertex v[4] = {{corners[0], color, {u0, v0}}, {corners[1], color, {u1, v0}},
-                           {corners[2], color, {u1, v1}}, {corners[3], color, {u0, v1}}};
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
-        return;
-    }
-    // SDL turns clockwise on screen about a point of the destination rectangle: the object's pivot.
+    // Turned clockwise on screen about the object's pivot.
     SDL_FPoint pivot = mapping.ToPixels(placement.pivot);
-    SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-    SDL_RenderCopyExF(renderer, texture, source, &dst, -placement.degrees, &center, static_cast<SDL_RendererFlip>(flip));
+    target.CopyTurned(*texture, source ? *source : whole, dst, paint, -placement.degrees,
+                      {pivot.x - dst.x, pivot.y - dst.y});
 }
 
-void SdlRenderer::DrawRadial(SDL_Texture* texture, const Placement& placement, LocalRect local, float amount,
+void SdlRenderer::DrawRadial(const DrawTexture* texture, const Placement& placement, LocalRect local, float amount,
                              FillOrigin origin, bool clockwise, SDL_Color color)
 {
     if(color.a == 0 || amount <= 0.f)
@@ -266,14 +230,9 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const Placement& placement, L
     std::vector<int> indices;
     for(int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});
-    if(texture)
-    {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
     ++drawn;
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    target.Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& placement, float opacity)
@@ -288,22 +247,20 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
     LocalRect local{-rect.pivot.x * rect.size.x, -rect.pivot.y * rect.size.y, (1.f - rect.pivot.x) * rect.size.x,
                     (1.f - rect.pivot.y) * rect.size.y};
 
-    SDL_Texture* texture = nullptr;
+    const DrawTexture* texture = nullptr;
     int tw = 1, th = 1;
     bool opaque = false;
-    const Picture* picture = nullptr;
     if(!image.GetPicturePath().empty())
     {
-        picture = image.GetPicture() ? &*image.GetPicture() : nullptr;
+        const std::optional<Picture>& picture = image.GetPicture();
         if(!picture)
             return;
         const CachedPicture& cached = pictures.Get(picture->file);
-        texture = cached.texture;
+        if(!cached.texture || cached.width <= 0 || cached.height <= 0)
+            return;
         tw = cached.width;
         th = cached.height;
         opaque = cached.opaque;
-        if(!texture || tw <= 0 || th <= 0)
-            return;
         if(image.preserveAspect)
         {
             float w = local.x1 - local.x0, h = local.y1 - local.y0;
@@ -312,6 +269,13 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
             float cx = (local.x0 + local.x1) * 0.5f, cy = (local.y0 + local.y1) * 0.5f;
             local = {cx - fw * 0.5f, cy - fh * 0.5f, cx + fw * 0.5f, cy + fh * 0.5f};
         }
+        // Where stretching is costly, a copy stretched once to the drawn size (upright or turned, filled or not).
+        SDL_FRect size = UprightPixels(placement, local);
+        const CachedPicture& fitted = pictures.Scaled(picture->file, static_cast<int>(std::lround(size.w)),
+                                                      static_cast<int>(std::lround(size.h)));
+        texture = fitted.texture;
+        tw = fitted.width;
+        th = fitted.height;
     }
 
     float amount = image.GetFillAmount();
@@ -319,16 +283,6 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
         return;
     if(amount >= 1.f)
     {
-        if(texture && software && IsUpright(placement.degrees))
-        {
-            // Stretched once and kept, instead of stretched in every frame.
-            SDL_FRect dst = UprightPixels(placement, local);
-            const CachedPicture& fitted =
-                pictures.Scaled(picture->file, static_cast<int>(dst.w), static_cast<int>(dst.h));
-            texture = fitted.texture;
-            tw = fitted.width;
-            th = fitted.height;
-        }
         SDL_Rect whole{0, 0, tw, th};
         DrawQuad(texture, texture ? &whole : nullptr, placement, local, tint, opaque);
         return;
@@ -414,12 +368,11 @@ void SdlRenderer::DrawText(GameObject& object, Text& text, const Placement& plac
         float lineLeft = left + (rect.size.x - static_cast<float>(line.width) * perPixel) * horizontal;
         for(size_t r = 0; r < line.runs.size(); ++r)
         {
-            SDL_Texture* texture = prepared.textures[l][r];
+            const DrawTexture* texture = prepared.textures[l][r].get();
             if(!texture)
                 continue;
             const TextRun& run = line.runs[r];
-            int tw = 0, th = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            int tw = texture->width, th = texture->height;
             SDL_Color color = base;
             if(run.color)
                 color = ToSdl(Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a}, opacity);

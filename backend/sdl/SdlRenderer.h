@@ -2,11 +2,10 @@
 // Draws the object tree: every active object under a canvas, with its pictures, texts, opacity and masks.
 
 #include "backend/sdl/CanvasMapping.h"
+#include "backend/sdl/DrawTarget.h"
 #include "backend/sdl/SdlTextRenderer.h"
 #include "backend/sdl/SdlTextureCache.h"
 #include "engine/ui/Image.h"
-
-#include <SDL2/SDL.h>
 
 class Engine;
 class GameObject;
@@ -16,10 +15,10 @@ class Text;
 // before later ones, so children and later siblings lie on top. An object draws its Image, then its Text. A Mask
 // clips its descendants to its rectangle (masks nest by intersecting). Pictures are tinted by the image colour
 // (and a control's state tint), faded by the group opacity above them, partly filled for bars, turned and scaled
-// with their object. Contract: Draw only reads the tree; the SDL_Renderer is the caller's and outlives this.
+// with their object. Contract: Draw only reads the tree; the target outlives this.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper);
+    SdlRenderer(DrawTarget& target, SdlTextShaper& shaper);
 
     // Clears the target, draws every canvas of the engine and leaves presenting to the caller.
     void Draw(Engine& engine);
@@ -29,7 +28,7 @@ public:
     const CanvasMapping& UpdateMapping();
     SdlTextRenderer& Texts() { return texts; }
     SdlTextureCache& Pictures() { return pictures; }
-    // What Draw drew last time: objects with an image or text that reached the target.
+    // How many pictures, rectangles and text runs the last Draw sent to the target.
     int DrawnCount() const { return drawn; }
 
 private:
@@ -49,21 +48,20 @@ private:
     void DrawText(GameObject& object, Text& text, const Placement& placement, float opacity);
     // A textured (or, without texture, solid) rectangle in the object's local space; an opaque texture at full
     // opacity is copied without blending.
-    void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Placement& placement, LocalRect local,
+    void DrawQuad(const DrawTexture* texture, const SDL_Rect* source, const Placement& placement, LocalRect local,
                   SDL_Color color, bool opaque = false);
+    // A pie of the rectangle around its centre, from the origin edge, amount 0 to 1 of the full turn.
+    void DrawRadial(const DrawTexture* texture, const Placement& placement, LocalRect local, float amount,
+                    FillOrigin origin, bool clockwise, SDL_Color color);
     // The upright rectangle in pixels (a negative scale mirrors it in place), before any turn.
     SDL_FRect UprightPixels(const Placement& placement, LocalRect local) const;
-    // A pie of the rectangle around its centre, from the origin edge, amount 0 to 1 of the full turn.
-    void DrawRadial(SDL_Texture* texture, const Placement& placement, LocalRect local, float amount,
-                    FillOrigin origin, bool clockwise, SDL_Color color);
     SDL_FPoint LocalToPixels(const Placement& placement, float x, float y) const;
     static Placement PlacementOf(const GameObject& object);
 
-    SDL_Renderer* renderer;
+    DrawTarget& target;
     SdlTextRenderer texts;
     SdlTextureCache pictures;
     CanvasMapping mapping;
-    SDL_Rect clip{};        // the clip of the object being drawn
-    bool software = false;  // the software renderer: snap to whole pixels, pre-stretch pictures, turn by triangles
+    SDL_Rect clip{};   // the clip of the object being drawn
     int drawn = 0;
 };

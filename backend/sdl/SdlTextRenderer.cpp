@@ -7,22 +7,7 @@ namespace {
 constexpr uint64_t keepFrames = 300;
 }
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper) : renderer(renderer), shaper(shaper) {}
-
-SdlTextRenderer::~SdlTextRenderer()
-{
-    for(auto& [request, prepared] : cache)
-        Free(prepared);
-}
-
-void SdlTextRenderer::Free(PreparedText& prepared)
-{
-    for(auto& line : prepared.textures)
-        for(SDL_Texture* texture : line)
-            if(texture)
-                SDL_DestroyTexture(texture);
-    prepared.textures.clear();
-}
+SdlTextRenderer::SdlTextRenderer(DrawTarget& target, SdlTextShaper& shaper) : target(target), shaper(shaper) {}
 
 const PreparedText& SdlTextRenderer::Prepare(const TextLayoutRequest& request)
 {
@@ -37,26 +22,20 @@ const PreparedText& SdlTextRenderer::Prepare(const TextLayoutRequest& request)
     const SDL_Color white{255, 255, 255, 255};
     for(const TextLine& line : prepared.layout.lines)
     {
-        std::vector<SDL_Texture*> textures;
+        std::vector<std::unique_ptr<DrawTexture>> textures;
         for(const TextRun& run : line.runs)
         {
-            SDL_Texture* texture = nullptr;
+            std::unique_ptr<DrawTexture> texture;
             TTF_Font* font = shaper.Fonts().Get(run.face, run.pixelSize, run.fontStyle);
             if(font && !run.utf8.empty())
             {
                 TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
                 TTF_SetFontScriptName(font, run.script);
-                if(SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), white))
-                {
-                    texture = SDL_CreateTextureFromSurface(renderer, surface);
-                    SDL_FreeSurface(surface);
-                    if(texture)
-                        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                }
+                texture = target.MakeTexture(TTF_RenderUTF8_Blended(font, run.utf8.c_str(), white));
                 if(!texture)
                     Log::Warning(std::string("Text: a run could not be rendered: ") + SDL_GetError());
             }
-            textures.push_back(texture);
+            textures.push_back(std::move(texture));
         }
         prepared.textures.push_back(std::move(textures));
     }
@@ -66,14 +45,5 @@ const PreparedText& SdlTextRenderer::Prepare(const TextLayoutRequest& request)
 void SdlTextRenderer::EndFrame()
 {
     ++frame;
-    for(auto it = cache.begin(); it != cache.end();)
-    {
-        if(frame - it->second.lastUsed > keepFrames)
-        {
-            Free(it->second);
-            it = cache.erase(it);
-        }
-        else
-            ++it;
-    }
+    std::erase_if(cache, [&](const auto& item) { return frame - item.second.lastUsed > keepFrames; });
 }

@@ -1,18 +1,18 @@
 #pragma once
 // Turns text layouts into textures: one white texture per run, tinted when drawn, cached by the layout request.
 
+#include "backend/sdl/DrawTarget.h"
 #include "backend/sdl/SdlTextShaper.h"
-
-#include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 // A laid-out text ready to draw: its layout and, for each line, a texture per run (nullptr for an empty run).
 struct PreparedText {
     TextLayout layout;
-    std::vector<std::vector<SDL_Texture*>> textures;
+    std::vector<std::vector<std::unique_ptr<DrawTexture>>> textures;
     uint64_t lastUsed = 0;
 };
 
@@ -20,10 +20,7 @@ struct PreparedText {
 // reuses its textures. Entries not drawn for a few seconds of frames are freed by EndFrame.
 class SdlTextRenderer {
 public:
-    SdlTextRenderer(SDL_Renderer* renderer, SdlTextShaper& shaper);
-    ~SdlTextRenderer();
-    SdlTextRenderer(const SdlTextRenderer&) = delete;
-    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+    SdlTextRenderer(DrawTarget& target, SdlTextShaper& shaper);
 
     // The prepared text for a request; valid until the next EndFrame.
     const PreparedText& Prepare(const TextLayoutRequest& request);
@@ -33,9 +30,7 @@ public:
     SdlTextShaper& Shaper() { return shaper; }
 
 private:
-    void Free(PreparedText& prepared);
-
-    SDL_Renderer* renderer;
+    DrawTarget& target;
     SdlTextShaper& shaper;
     std::map<TextLayoutRequest, PreparedText> cache;
     uint64_t frame = 0;

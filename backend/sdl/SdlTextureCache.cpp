@@ -7,13 +7,11 @@
 namespace {
 // About five seconds at 60 frames per second.
 constexpr uint64_t keepFrames = 300;
-// Scaled copies larger than this (in pixels) are not worth their memory: drawn stretched instead.
-constexpr int64_t largestCopy = 1024 * 1024;
+// Stretched copies larger than this (in pixels) are not worth their memory: drawn stretched instead.
+constexpr int64_t largestCopy = 1280 * 720;
 
 bool AllOpaque(SDL_Surface* surface)
 {
-    if(!surface->format->Amask)
-        return true;
     if(SDL_LockSurface(surface) != 0)
         return false;
     bool opaque = true;
@@ -21,7 +19,7 @@ bool AllOpaque(SDL_Surface* surface)
     {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for(int x = 0; x < surface->w; ++x)
-            if((row[x] & surface->format->Amask) != surface->format->Amask)
+            if((row[x] >> 24) != 0xFF)
             {
                 opaque = false;
                 break;
@@ -32,23 +30,14 @@ bool AllOpaque(SDL_Surface* surface)
 }
 }
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, bool keepScaledCopies)
-    : renderer(renderer), keepScaledCopies(keepScaledCopies)
-{
-}
+SdlTextureCache::SdlTextureCache(DrawTarget& target) : target(target) {}
 
 SdlTextureCache::~SdlTextureCache()
 {
-    for(auto& [key, entry] : scaled)
-        if(entry.picture.texture)
-            SDL_DestroyTexture(entry.picture.texture);
+    scaled.clear();
     for(auto& [file, entry] : pictures)
-    {
-        if(entry.picture.texture)
-            SDL_DestroyTexture(entry.picture.texture);
-        if(entry.source)
+        if(entry.ownsSource && entry.source)
             SDL_FreeSurface(entry.source);
-    }
 }
 
 const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
@@ -61,35 +50,43 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if(loaded)
         SDL_FreeSurface(loaded);
-    if(surface)
+    if(!surface)
     {
-        entry.picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        entry.picture.width = surface->w;
-        entry.picture.height = surface->h;
-        entry.picture.opaque = AllOpaque(surface);
+        Log::Error("Picture " + key + " cannot be drawn: " + IMG_GetError());
+        return pictures.emplace(key, std::move(entry)).first->second.picture;
     }
-    if(entry.picture.texture)
+    bool opaque = AllOpaque(surface);
+    int w = surface->w, h = surface->h;
+    SDL_Surface* keep = nullptr;
+    if(target.PrefersPrestretched())
+        keep = SDL_DuplicateSurface(surface);
+    entry.texture = target.MakeTexture(surface);
+    if(!entry.texture)
     {
-        SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
-        if(keepScaledCopies)
-            entry.source = surface;
-        else
-            SDL_FreeSurface(surface);
+        Log::Error("Picture " + key + " cannot be drawn: " + SDL_GetError());
+        if(keep)
+            SDL_FreeSurface(keep);
+        return pictures.emplace(key, std::move(entry)).first->second.picture;
     }
-    else
+    // A software texture is the decoded surface itself: no second copy is needed to stretch from.
+    if(keep && entry.texture->surface)
     {
-        Log::Error("Picture " + key + " cannot be drawn: " + (surface ? SDL_GetError() : IMG_GetError()));
-        if(surface)
-            SDL_FreeSurface(surface);
-        entry.picture = {};
+        SDL_FreeSurface(keep);
+        entry.source = entry.texture->surface;
     }
-    return pictures.emplace(key, entry).first->second.picture;
+    else if(keep)
+    {
+        entry.source = keep;
+        entry.ownsSource = true;
+    }
+    entry.picture = {entry.texture.get(), w, h, opaque};
+    return pictures.emplace(key, std::move(entry)).first->second.picture;
 }
 
 const CachedPicture& SdlTextureCache::Scaled(const std::filesystem::path& file, int width, int height)
 {
     const CachedPicture& original = Get(file);
-    if(!keepScaledCopies || !original.texture || (width == original.width && height == original.height) ||
+    if(!target.PrefersPrestretched() || !original.texture || (width == original.width && height == original.height) ||
        width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > largestCopy)
         return original;
     auto key = std::make_tuple(file.string(), width, height);
@@ -98,41 +95,33 @@ const CachedPicture& SdlTextureCache::Scaled(const std::filesystem::path& file, 
         it->second.lastUsed = frame;
         return it->second.picture;
     }
-    SDL_Surface* source = pictures[file.string()].source;
+    const Entry& owner = pictures[file.string()];
+    SDL_Surface* source = owner.source;
     if(!source)
         return original;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if(!target)
+    // A software texture is its own source: premultiplied, which also stretches without dark fringes.
+    bool premultiplied = owner.texture && source == owner.texture->surface;
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if(!stretched)
         return original;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_Rect whole{0, 0, width, height};
-    bool stretched = SDL_SoftStretchLinear(source, nullptr, target, &whole) == 0;
+    if(SDL_SoftStretchLinear(source, nullptr, stretched, &whole) != 0)
+    {
+        SDL_FreeSurface(stretched);
+        return original;
+    }
     ScaledEntry entry;
     entry.lastUsed = frame;
-    if(stretched)
-        entry.picture.texture = SDL_CreateTextureFromSurface(renderer, target);
-    SDL_FreeSurface(target);
-    if(!entry.picture.texture)
+    entry.texture = target.MakeTexture(stretched, premultiplied);
+    if(!entry.texture)
         return original;
-    SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
-    entry.picture.width = width;
-    entry.picture.height = height;
-    entry.picture.opaque = original.opaque;
-    return scaled.emplace(key, entry).first->second.picture;
+    entry.picture = {entry.texture.get(), width, height, original.opaque};
+    return scaled.emplace(key, std::move(entry)).first->second.picture;
 }
 
 void SdlTextureCache::EndFrame()
 {
     ++frame;
-    for(auto it = scaled.begin(); it != scaled.end();)
-    {
-        if(frame - it->second.lastUsed > keepFrames)
-        {
-            if(it->second.picture.texture)
-                SDL_DestroyTexture(it->second.picture.texture);
-            it = scaled.erase(it);
-        }
-        else
-            ++it;
-    }
+    std::erase_if(scaled, [&](const auto& item) { return frame - item.second.lastUsed > keepFrames; });
 }

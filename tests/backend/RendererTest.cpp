@@ -3,6 +3,7 @@
 #include "BackendTestSupport.h"
 
 #include "backend/sdl/SdlOffscreen.h"
+#include "backend/sdl/SdlRendererTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -192,4 +193,44 @@ TEST(Renderer, ScreenshotWritesAPng)
     SdlOffscreen::ReleaseShared();
     EXPECT_FALSE(SdlOffscreen::Screenshot(*scene.engine, scene.assets.Root() / "no-such-folder" / "shot.png"));
     SdlOffscreen::ReleaseShared();
+}
+
+TEST(Renderer, WindowTargetAndOffscreenCompositorDrawTheSameFrame)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.offscreen);
+    Place(scene.canvas, "Back", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>()->color = Color::FromHex(0x203040);
+    Image* picture = Place(scene.canvas, "Picture", -300.f, 100.f, 300.f, 200.f)->AddComponent<Image>();
+    picture->SetPicture("Images/green");
+    picture->color = {1.f, 1.f, 1.f, 0.6f};
+    GameObject* turned = Place(scene.canvas, "Turned", 300.f, 100.f, 200.f, 120.f);
+    turned->rect.rotation = 30.f;
+    turned->AddComponent<Image>()->SetPicture("Images/green");
+    Image* pie = Place(scene.canvas, "Pie", 300.f, -200.f, 160.f, 160.f)->AddComponent<Image>();
+    pie->color = Color::FromHex(0xff8800);
+    pie->fillMethod = FillMethod::Radial360;
+    pie->SetFillAmount(0.6f);
+    Text* label = Place(scene.canvas, "Label", -300.f, -200.f, 500.f, 120.f)->AddComponent<Text>();
+    label->text = "Bank 1.5K $";
+    label->fontSize = 64;
+    label->color = Color::FromHex(0xffffff);
+
+    SDL_Surface* ours = scene.offscreen->Render();
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_NE(sdl, nullptr);
+    {
+        SdlRendererTarget target(sdl);
+        SdlRenderer renderer(target, Fonts()->shaper);
+        renderer.Draw(*scene.engine);
+        target.Present();
+    }
+    int differing = 0;
+    for(int y = 0; y < 180; ++y)
+        for(int x = 0; x < 320; ++x)
+            differing += !Near(PixelAt(ours, x, y), PixelAt(theirs, x, y), 24);
+    // Edges of turned and stretched shapes may round to the neighbouring pixel; the picture is the same.
+    EXPECT_LT(differing, 320 * 180 / 50);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(theirs);
 }
