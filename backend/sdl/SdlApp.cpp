@@ -102,6 +102,8 @@ void SdlApp::SetFocus(bool focus)
     if(focus == hasFocus)
         return;
     hasFocus = focus;
+    if(!focus)
+        input.CancelPointers();
     engine.SetApplicationFocus(focus);
 }
 

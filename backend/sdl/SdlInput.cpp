@@ -193,6 +193,13 @@ void SdlInput::Wheel(Vector2 point, float stepsX, float stepsY)
     });
 }
 
+void SdlInput::CancelPointers()
+{
+    for(auto& [id, pointer] : pointers)
+        Release(pointer);
+    pointers.clear();
+}
+
 void SdlInput::Back()
 {
     engine.QueueInput([] { InputEvents::Get().onBack.Invoke(); });

@@ -37,6 +37,8 @@ public:
     // Wheel steps (positive y: away from the player) at a canvas point.
     void Wheel(Vector2 canvasPoint, float stepsX, float stepsY);
     void Back();
+    // Forgets every pointer held down (the window lost the focus): no press stays shown, no click follows.
+    void CancelPointers();
     void TypeText(const char* utf8);
     void Backspace();
     void SubmitText();
