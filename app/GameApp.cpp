@@ -7,7 +7,17 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SqliteSettingsStore.h"
+#include "app/FribidiArabicShaper.h"
+#include "i18n/ArabicShaper.h"
 #include "scenes/GameScenes.h"
+
+#ifdef CRYPTA_HAS_WINDOW
+#include "backend/sdl/SdlApp.h"
+#include "backend/sdl/SdlOffscreen.h"
+#include "backend/sdl/SdlTextMeasurer.h"
+
+#include <SDL2/SDL.h>
+#endif
 
 #include <chrono>
 #include <iostream>
@@ -43,19 +53,70 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     return engine;
 }
 
+namespace {
+#ifdef CRYPTA_HAS_WINDOW
+// Whether a window can be had at all (a display and a video driver), asked before the game starts so that a
+// failed attempt leaves no half-started run behind.
+bool CanOpenWindow()
+{
+    if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        std::cerr << "cryptaminer: no window can be opened (" << SDL_GetError() << ")";
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+bool TakeScreenshot(Engine& engine, const std::string& file, std::string& error)
+{
+    if(SdlOffscreen::Screenshot(engine, file))
+        return true;
+    error = "could not write the screenshot \"" + file + "\" (see the log)";
+    return false;
+}
+#endif
+}
+
 int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
 {
+    ResetProcessState();
     bool headless = options.headless;
-    if(!headless)
+    int code = 0;
+#ifdef CRYPTA_HAS_WINDOW
+    ArabicShaper::InstallFunction(ShapeArabicLine);
+    if(!headless && !CanOpenWindow())
     {
-        // The window backend is built in its own change; until it is wired in, the game runs headless and says so.
-        std::cerr << "cryptaminer: no window can be opened by this build; starting in --headless mode\n";
+        std::cerr << "; starting in --headless mode\n";
         headless = true;
     }
-    ResetProcessState();
-    std::unique_ptr<Engine> engine = MakeGameEngine(options, headless);
+    if(!headless)
+    {
+        std::unique_ptr<Engine> engine = MakeGameEngine(options, false);
+        code = RunWindowed(*engine);
+        engine.reset();
+        ResetProcessState();
+        return code == windowUnavailable ? 1 : code;
+    }
+#else
+    if(!headless)
+    {
+        std::cerr << "cryptaminer: this build has no window backend; starting in --headless mode\n";
+        headless = true;
+    }
+#endif
+    std::unique_ptr<Engine> engine = MakeGameEngine(options, true);
     HeadlessDriver driver(*engine);
-    int code = driver.Run(in, out);
+#ifdef CRYPTA_HAS_WINDOW
+    // Real font metrics for the labels' line breaking, headless too (fonts need no display).
+    SdlTextMeasurer::Install(engine->GetResources().AssetRoot());
+    if(options.render)
+        driver.SetScreenshotFunction(TakeScreenshot);
+#endif
+    code = driver.Run(in, out);
+#ifdef CRYPTA_HAS_WINDOW
+    SdlOffscreen::ReleaseShared();
+#endif
     engine.reset();
     ResetProcessState();
     return code;

@@ -5,6 +5,7 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "i18n/Localize.h"
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
@@ -41,17 +42,17 @@ OverlayController* AddOverlay(GameObject* canvas)
 // The language popup: a grid of the game's languages, each with its flag, name and a marker when chosen.
 GameObject* AddLanguagePopup(GameObject* parent)
 {
-    GameObject* popup = MakeImage(parent, "TranslatePopup", "Images/UI/popup_frame", {{0.f, 0.f}, {1040.f, 640.f}});
+    GameObject* popup = MakeImage(parent, "TranslatePopup", "Images/UI/popup_frame", {{0.f, 0.f}, {1200.f, 660.f}});
     auto* controller = popup->AddComponent<TranslatePopupController>();
     Translate(MakeLabel(popup, "Title", "", 40, {{0.f, 272.f}, {900.f, 60.f}}, Palette::gold), "CHOOSE_LANGUAGE");
-    constexpr int columns = 4;
-    constexpr float cellWidth = 240.f, cellHeight = 58.f;
+    constexpr int columns = 5;
+    constexpr float cellWidth = 220.f, cellHeight = 58.f;
     Handle<TranslatePopupController> handle(controller);
     int index = 0;
     for(const auto& [code, name] : GameParams::languages)
     {
         float x = (static_cast<float>(index % columns) - (columns - 1) / 2.f) * (cellWidth + 8.f);
-        float y = 205.f - static_cast<float>(index / columns) * (cellHeight + 4.f);
+        float y = 200.f - static_cast<float>(index / columns) * (cellHeight + 6.f);
         std::string languageCode(code);
         GameObject* button = MakeButton(popup, "Lang_" + languageCode, "Images/UI/row_bg",
                                         {{x, y}, {cellWidth, cellHeight}}, [handle, languageCode] {
@@ -59,8 +60,16 @@ GameObject* AddLanguagePopup(GameObject* parent)
                                                 c->SwitchLanguage(languageCode);
                                         });
         MakeImage(button, "Flag", "Images/Flags/flag_" + languageCode, {{-cellWidth / 2.f + 34.f, 0.f}, {44.f, 30.f}});
-        MakeLabel(button, "Name", std::string(name), 22, {{22.f, 0.f}, {cellWidth - 90.f, cellHeight}}, Palette::text,
-                  Alignment::MiddleLeft);
+        // Names in their own script; a long one ("Bahasa Indonesia") gets a smaller size, then two lines, rather
+        // than spilling over.
+        constexpr float nameWidth = cellWidth - 112.f;
+        int fontSize = 21;
+        while(fontSize > 17 && TextMeasurer::Current().LineWidth(name, fontSize, FontStyle::Normal) > nameWidth)
+            --fontSize;
+        GameObject* nameLabel = MakeLabel(button, "Name", std::string(name), fontSize,
+                                          {{18.f, 0.f}, {nameWidth, cellHeight}}, Palette::text, Alignment::MiddleLeft);
+        nameLabel->GetComponent<Text>()->wrap =
+            TextMeasurer::Current().LineWidth(name, fontSize, FontStyle::Normal) > nameWidth;
         GameObject* marker = MakeImage(button, languageCode, "Images/UI/checkbox_tick",
                                        {{cellWidth / 2.f - 24.f, 0.f}, {32.f, 32.f}});
         marker->SetActive(false);
