@@ -31,10 +31,15 @@ SDL_Rect CanvasMapping::ToPixelRect(const CanvasRect& rect) const
 {
     SDL_FPoint topLeft = ToPixels({rect.min.x, rect.max.y});
     SDL_FPoint bottomRight = ToPixels({rect.max.x, rect.min.y});
-    int left = static_cast<int>(std::floor(topLeft.x + 1e-3f));
-    int top = static_cast<int>(std::floor(topLeft.y + 1e-3f));
-    int right = static_cast<int>(std::ceil(bottomRight.x - 1e-3f));
-    int bottom = static_cast<int>(std::ceil(bottomRight.y - 1e-3f));
+    // A rectangle that is not a number (a broken animation) covers nothing; a vast one is cut to a vast range.
+    if(!std::isfinite(topLeft.x + topLeft.y + bottomRight.x + bottomRight.y))
+        return {0, 0, 0, 0};
+    auto whole = [](float v, bool up) {
+        v = std::clamp(up ? std::ceil(v - 1e-3f) : std::floor(v + 1e-3f), -1e8f, 1e8f);
+        return static_cast<int>(v);
+    };
+    int left = whole(topLeft.x, false), top = whole(topLeft.y, false);
+    int right = whole(bottomRight.x, true), bottom = whole(bottomRight.y, true);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 

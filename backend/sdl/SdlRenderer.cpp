@@ -17,7 +17,10 @@
 namespace {
 SDL_Color ToSdl(Color c, float opacity)
 {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    // A NaN (a tween gone wrong) reads as 0 rather than as whatever the conversion makes of it.
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::isnan(v) ? 0 : std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * opacity)};
 }
 
@@ -94,7 +97,7 @@ void SdlRenderer::DrawObject(GameObject& object, float opacity, const SDL_Rect& 
 {
     if(object.groupOpacity)
         opacity *= std::clamp(*object.groupOpacity, 0.f, 1.f);
-    if(opacity <= 0.f || clip.w <= 0 || clip.h <= 0)
+    if(!(opacity > 0.f) || clip.w <= 0 || clip.h <= 0)
         return;
     Placement placement = PlacementOf(object);
     Mask* mask = object.GetComponent<Mask>();
@@ -150,6 +153,9 @@ void SdlRenderer::DrawQuad(const DrawTexture* texture, const SDL_Rect* source, c
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for(const SDL_FPoint& p : corners)
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    // A position or scale that is not a number (a broken animation) draws nothing rather than garbage.
+    if(!std::isfinite(minX + maxX + minY + maxY))
+        return;
     if(maxX <= static_cast<float>(clip.x) || minX >= static_cast<float>(clip.x + clip.w) ||
        maxY <= static_cast<float>(clip.y) || minY >= static_cast<float>(clip.y + clip.h))
         return;

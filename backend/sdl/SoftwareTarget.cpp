@@ -70,9 +70,15 @@ bool Intersect(const SDL_Rect& a, int& x0, int& y0, int& x1, int& y1)
     return x0 < x1 && y0 < y1;
 }
 
+// Pixel coordinates far outside any surface (or not numbers) become a safe far-away value.
+float Tame(float v)
+{
+    return std::isfinite(v) ? std::clamp(v, -1e7f, 1e7f) : -1e7f;
+}
+
 int Round(float v)
 {
-    return static_cast<int>(std::lround(v));
+    return static_cast<int>(std::lround(Tame(v)));
 }
 }
 
@@ -230,8 +236,10 @@ void SoftwareTarget::Triangle(const DrawTexture* texture, const SDL_Vertex& p0, 
     float maxX = std::max({v0->position.x, v1->position.x, v2->position.x});
     float minY = std::min({v0->position.y, v1->position.y, v2->position.y});
     float maxY = std::max({v0->position.y, v1->position.y, v2->position.y});
-    int x0 = static_cast<int>(std::floor(minX)), x1 = static_cast<int>(std::ceil(maxX)) + 1;
-    int y0 = static_cast<int>(std::floor(minY)), y1 = static_cast<int>(std::ceil(maxY)) + 1;
+    if(!std::isfinite(area) || !std::isfinite(minX + maxX + minY + maxY))
+        return;
+    int x0 = static_cast<int>(std::floor(Tame(minX))), x1 = static_cast<int>(std::ceil(Tame(maxX))) + 1;
+    int y0 = static_cast<int>(std::floor(Tame(minY))), y1 = static_cast<int>(std::ceil(Tame(maxY))) + 1;
     if(!Intersect(clip, x0, y0, x1, y1))
         return;
     // Pixels on an edge belong to the triangle only for top and left edges, so neighbours never share one.

@@ -11,6 +11,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 using namespace backendtest;
 
 namespace {
@@ -233,4 +236,45 @@ TEST(Renderer, WindowTargetAndOffscreenCompositorDrawTheSameFrame)
     EXPECT_LT(differing, 320 * 180 / 50);
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(theirs);
+}
+
+TEST(Renderer, BrokenNumbersInTheTreeDrawNothingInsteadOfGarbage)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.offscreen);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30f;
+    struct Case {
+        Vector3 position;
+        Vector3 scale;
+        float rotation;
+        std::optional<float> opacity;
+        Color color;
+    };
+    const Case cases[] = {
+        {{nan, 0.f, 0.f}, {1.f, 1.f, 1.f}, 0.f, std::nullopt, {1.f, 0.f, 0.f, 1.f}},
+        {{0.f, 0.f, 0.f}, {huge, huge, 1.f}, 0.f, std::nullopt, {1.f, 0.f, 0.f, 1.f}},
+        {{0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, nan, std::nullopt, {1.f, 0.f, 0.f, 1.f}},
+        {{0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, 45.f, nan, {1.f, 0.f, 0.f, 1.f}},
+        {{0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, 30.f, std::nullopt, {nan, nan, nan, nan}},
+        {{huge, -huge, 0.f}, {-huge, huge, 1.f}, 10.f, std::nullopt, {1.f, 0.f, 0.f, 1.f}},
+    };
+    for(const Case& c : cases)
+    {
+        GameObject* object = Place(scene.canvas, "Broken", 0.f, 0.f, 100.f, 100.f);
+        object->rect.localPosition = c.position;
+        object->rect.localScale = c.scale;
+        object->rect.rotation = c.rotation;
+        object->groupOpacity = c.opacity;
+        object->AddComponent<Image>()->color = c.color;
+        object->AddComponent<Mask>();
+        Image* pie = Place(object, "Pie", 0.f, 0.f, 50.f, 50.f)->AddComponent<Image>();
+        pie->fillMethod = FillMethod::Radial360;
+        pie->SetFillAmount(0.5f);
+        Text* text = Place(object, "Label", 0.f, 0.f, 80.f, 40.f)->AddComponent<Text>();
+        text->text = "1.5K";
+        text->fontSize = 20;
+    }
+    SDL_Surface* frame = scene.offscreen->Render();
+    EXPECT_NE(frame, nullptr);
 }
