@@ -1,36 +1,28 @@
 #include "scenes/CloseOnBack.h"
 
-#include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/InputEvents.h"
 
 #include <vector>
 
 namespace {
-// The candidates in the order they were shown; the last one is the topmost popup.
+// The candidates in the order they became active: the last one is the topmost popup.
 std::vector<Handle<CloseOnBack>>& Candidates()
 {
     static std::vector<Handle<CloseOnBack>> candidates;
     return candidates;
 }
 
-// The engine and frame in which a back press was last taken, so one press closes one popup.
-struct Handled {
-    const Engine* engine = nullptr;
-    uint64_t frame = 0;
-};
-Handled& LastHandled()
+void Forget(const CloseOnBack* candidate)
 {
-    static Handled handled;
-    return handled;
+    std::erase_if(Candidates(), [candidate](const Handle<CloseOnBack>& h) { return !h || h.Get() == candidate; });
 }
 }
 
 void CloseOnBack::OnEnable()
 {
-    auto& candidates = Candidates();
-    std::erase_if(candidates, [this](const Handle<CloseOnBack>& h) { return !h || h.Get() == this; });
-    candidates.emplace_back(this);
+    Forget(this);
+    Candidates().emplace_back(this);
     if(!listening)
     {
         Handle<CloseOnBack> self(this);
@@ -44,7 +36,7 @@ void CloseOnBack::OnEnable()
 
 void CloseOnBack::OnDisable()
 {
-    std::erase_if(Candidates(), [this](const Handle<CloseOnBack>& h) { return !h || h.Get() == this; });
+    Forget(this);
     if(listening)
         InputEvents::Get().onBack.RemoveListener(listener);
     listening = false;
@@ -52,15 +44,13 @@ void CloseOnBack::OnDisable()
 
 void CloseOnBack::OnBack()
 {
+    // Every candidate hears the press; only the oldest one acts, on the newest, so one press closes one popup even
+    // when closing it changes the candidates while the press is still being handed round.
+    Forget(nullptr);
     auto& candidates = Candidates();
-    std::erase_if(candidates, [](const Handle<CloseOnBack>& h) { return !h; });
-    if(candidates.empty() || candidates.back().Get() != this)
+    if(candidates.empty() || candidates.front().Get() != this)
         return;
-    Handled now{&GetEngine(), GetEngine().FrameCount()};
-    Handled& last = LastHandled();
-    if(last.engine == now.engine && last.frame == now.frame)
-        return;
-    last = now;
-    if(close)
-        close();
+    CloseOnBack* topmost = candidates.back().Get();
+    if(topmost->close)
+        topmost->close();
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 // While its object is active the component is a candidate; a back press runs the action of the candidate that
-// became active last, and only that one (one per frame).
+// became active last, and only that one.
 class CloseOnBack : public Component {
 public:
     explicit CloseOnBack(std::function<void()> close) : close(std::move(close)) {}

@@ -122,14 +122,22 @@ std::vector<int> RoomItemsShown(const std::vector<bool>& ownedByHome)
     return shown;
 }
 
-GameObject* MakeRoomItems(GameObject* parent)
+void RoomItemsView::OnEnable()
 {
-    GameObject* room = parent->AddChild("RoomItems");
-    room->rect.size = parent->rect.size;
     std::vector<bool> owned;
     if(GameDataController* keeper = GameDataController::engine)
         owned = keeper->GetPurchasedItemList(0);
     std::vector<int> shown = RoomItemsShown(owned);
+    for(const auto& [item, object] : items)
+        if(GameObject* picture = object.Get())
+            picture->SetActive(std::find(shown.begin(), shown.end(), item) != shown.end());
+}
+
+GameObject* MakeRoomItems(GameObject* parent)
+{
+    GameObject* room = parent->AddChild("RoomItems");
+    room->rect.size = parent->rect.size;
+    auto* view = room->AddComponent<RoomItemsView>();
     for(const RoomSpot& spot : spots)
     {
         float centreY = spot.onFloor ? spot.y + spot.size * (floorLine - 0.5f) : spot.y;
@@ -137,7 +145,8 @@ GameObject* MakeRoomItems(GameObject* parent)
                                      "Images/Room/item_" + std::to_string(spot.item),
                                      {{spot.x, centreY}, {spot.size, spot.size}});
         item->GetComponent<Image>()->raycastTarget = false;
-        item->SetActive(std::find(shown.begin(), shown.end(), spot.item) != shown.end());
+        item->SetActive(false);
+        view->items.emplace_back(spot.item, item);
     }
     return room;
 }

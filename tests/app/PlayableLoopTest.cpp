@@ -1,0 +1,147 @@
+// The first playable loop played through the real executable's headless driver: tap in the room until Everex is
+// held, sell it in the bank, and find the money again in the next run.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+class DataFolder {
+public:
+    DataFolder()
+    {
+        std::random_device random;
+        path = std::filesystem::temp_directory_path() / ("crypta-loop-" + std::to_string(random()));
+        std::filesystem::create_directories(path);
+    }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// One game process with the script on standard input; its answers, one JSON value per line.
+std::vector<json> RunGame(const DataFolder& data, const std::vector<std::string>& script)
+{
+    std::filesystem::path input = data.path / "script.txt";
+    {
+        std::ofstream out(input);
+        for(const std::string& line : script)
+            out << line << '\n';
+    }
+    std::string command = std::string(CRYPTAMINER_PATH) + " --headless --seed 7 --now 2026-12-29T12:00:00Z --data-dir '" +
+                          data.path.string() + "' < '" + input.string() + "' 2>/dev/null";
+    std::vector<json> answers;
+    FILE* pipe = popen(command.c_str(), "r");
+    if(!pipe)
+        return answers;
+    std::string output;
+    char buffer[4096];
+    for(size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    pclose(pipe);
+    std::istringstream lines(output);
+    for(std::string line; std::getline(lines, line);)
+        answers.push_back(json::parse(line, nullptr, false));
+    return answers;
+}
+
+// The text of the named child of the first row (in a "tree" answer's node) whose "Icon" shows the picture.
+std::optional<std::string> RowText(const json& list, const std::string& picture, const std::string& child)
+{
+    for(const json& row : list.value("children", json::array()))
+    {
+        std::optional<std::string> found;
+        bool matches = false;
+        for(const json& part : row.value("children", json::array()))
+        {
+            if(part.value("name", "") == "Icon" && part.value("picture", "") == picture)
+                matches = true;
+            if(part.value("name", "") == child && part.contains("text"))
+                found = part["text"].get<std::string>();
+        }
+        if(matches)
+            return found;
+    }
+    return std::nullopt;
+}
+
+// The number a short-form amount stands for ("1.3", "12.5K"), enough to tell whether it grew.
+double ShortFormValue(std::string text)
+{
+    if(auto dollar = text.find(" $"); dollar != std::string::npos)
+        text.erase(dollar);
+    double factor = 1.;
+    if(!text.empty() && (text.back() == 'K' || text.back() == 'M' || text.back() == 'B'))
+    {
+        factor = text.back() == 'K' ? 1e3 : text.back() == 'M' ? 1e6 : 1e9;
+        text.pop_back();
+    }
+    return std::stod(text) * factor;
+}
+
+const std::string everex = "Images/Crypta/coin_evx";
+}
+
+TEST(PlayableLoop, TapSellAndFindTheMoneyAgainInTheNextRun)
+{
+    DataFolder data;
+    // A returning player who finished the guided tour: the start button keeps what the player has.
+    std::vector<json> first = RunGame(data, {
+        "set tutorialdialogid int 9999999",   // 0
+        "advance 0.2",                       // 1
+        "press StartButton",                 // 2
+        "advance 0.1",                       // 3
+        "scene",                             // 4
+        "text MoneyAmount",                  // 5
+        "tap 40",                            // 6
+        "tree CryptaList",                   // 7
+        "press BankBtn",                     // 8
+        "advance 0.1",                       // 9
+        "scene",                             // 10
+        "tree SellingBtns",                  // 11
+        "text MoneyAmount",                  // 12
+        "press SellBtn",                     // 13
+        "text MoneyAmount",                  // 14
+        "tree SellingBtns",                  // 15
+        "get money",                         // 16
+        "quit",                              // 17
+    });
+    ASSERT_EQ(first.size(), 18u);
+    for(const json& answer : first)
+        ASSERT_EQ(answer.value("ok", false), true) << answer.dump();
+    EXPECT_EQ(first[4]["scene"], "Home");
+    EXPECT_EQ(first[6]["taps"], 40);
+
+    std::optional<std::string> held = RowText(first[7]["tree"], everex, "Counter");
+    ASSERT_TRUE(held.has_value()) << "the home list has an Everex row";
+    EXPECT_GT(ShortFormValue(*held), 0.) << "40 taps on the starting item mine some Everex";
+
+    EXPECT_EQ(first[10]["scene"], "Bank");
+    const json& bankRows = first[11]["tree"];
+    ASSERT_FALSE(bankRows.value("children", json::array()).empty());
+    ASSERT_EQ(RowText(bankRows, everex, "Counter"), "1.") << "Everex is the first row, so SellBtn is its button";
+    EXPECT_EQ(RowText(bankRows, everex, "Amount"), *held) << "the bank shows what the home showed";
+
+    EXPECT_EQ(first[13]["clicked"], true);
+    double before = ShortFormValue(first[12]["text"]);
+    double after = ShortFormValue(first[14]["text"]);
+    EXPECT_GT(after, before) << first[12]["text"] << " -> " << first[14]["text"];
+    EXPECT_EQ(RowText(first[15]["tree"], everex, "Amount"), "0");
+
+    std::vector<json> second = RunGame(data, {
+        "advance 0.2", "press StartButton", "advance 0.1", "scene", "text MoneyAmount", "get money",
+    });
+    ASSERT_EQ(second.size(), 6u);
+    EXPECT_EQ(second[3]["scene"], "Home");
+    EXPECT_EQ(second[4]["text"], first[14]["text"]) << "the money shown after the sale";
+    EXPECT_EQ(second[5]["value"], first[16]["value"]) << "and the saved money itself";
+}

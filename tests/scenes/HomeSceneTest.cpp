@@ -1,0 +1,178 @@
+// The home and bank scenes as built: the objects other parts find by name, the balances, the navigation and its
+// notices, the room's items, the mining buttons and the back key.
+
+#include "tests/market/MarketFixture.h"
+
+#include "engine/InputEvents.h"
+#include "i18n/LocalizationManager.h"
+#include "i18n/StringParameter.h"
+#include "scenes/HomeRoom.h"
+#include "state/Util.h"
+
+namespace {
+class HomeSceneTest : public MarketFixture {
+protected:
+    HomeSceneTest() { Load("Home"); }
+
+    void Back()
+    {
+        engine->QueueInput([] { InputEvents::Get().onBack.Invoke(); });
+        engine->Frame(frame);
+    }
+    std::string Translated(std::string_view key, const char* parameter, const std::string& value)
+    {
+        return StringParameter::ReplaceByStringParameters(LocalizationManager::GetTranslationText(key),
+                                                          {{parameter, value}});
+    }
+    bool Shown(std::string_view name)
+    {
+        GameObject* object = engine->FindIncludingInactive(name);
+        return object && object->ActiveInHierarchy();
+    }
+};
+
+std::vector<bool> Owning(std::initializer_list<int> items)
+{
+    std::vector<bool> owned(52, false);
+    for(int item : items)
+        owned[item - 1] = true;
+    return owned;
+}
+}
+
+TEST_F(HomeSceneTest, EveryObjectOtherPartsLookUpCarriesItsName)
+{
+    const char* home[] = {"Overlay", "Membrane", "Adv", "Tutorial", "Emitter", "CryptaInfo", "CryptaInfoPopup",
+                          "TapArea", "MiningBtnLeft", "MiningBtnRight", "BankBtn", "MoneyAmount", "CrystalAmount",
+                          "AvatarLevel", "CryptaList"};
+    for(const char* name : home)
+        EXPECT_NE(engine->FindIncludingInactive(name), nullptr) << "Home: " << name;
+    for(const char* child : {"Title", "Counter", "Icon"})
+        EXPECT_NE(HomeRow(2)->FindChild(child), nullptr) << "home row: " << child;
+
+    Load("Bank");
+    const char* bank[] = {"Overlay", "Membrane", "Adv", "Tutorial", "BankPanel", "SellingBtns", "SellAllBtn",
+                          "BankPanelCloseBtn", "PriceReg", "PriceBoost", "SellGoodPrice", "SellAnyPrice",
+                          "DontSellAtAll", "MoneyAmount"};
+    for(const char* name : bank)
+        EXPECT_NE(engine->FindIncludingInactive(name), nullptr) << "Bank: " << name;
+    for(const char* child : {"Title", "Counter", "Icon", "SellBtn"})
+        EXPECT_NE(BankRow(2)->FindChild(child), nullptr) << "bank row: " << child;
+}
+
+TEST_F(HomeSceneTest, TheBarShowsMoneyEnergyAndTheHomeLevel)
+{
+    Keeper().UpdatePlayerMoneyBy(1500. - Keeper().GetPlayerMoney());
+    EXPECT_EQ(TextOf("MoneyAmount"), "1.5K $") << "every change of money shows at once";
+    Keeper().UpdatePlayerActiveCrystalsBy(2.5e6);
+    Load("Home");
+    EXPECT_EQ(TextOf("CrystalAmount"), "2.5M");
+    EXPECT_EQ(TextOf("AvatarLevel"), Translated("HOME_LEVEL", "homelevel", "1"));
+    EXPECT_EQ(TextOf(Object("UpgradeBtn")->FindChild("Level")), Translated("HOME_NEXT_LEVEL", "homenextlevel", "2"));
+}
+
+TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
+{
+    for(const char* button : {"ShopBtn", "WorkersBtn", "UpgradeBtn"})
+    {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Press(button));
+        Frames(1);
+        EXPECT_EQ(engine->ActiveSceneName(), "Home");
+        GameObject* notice = Object("ComingSoonPopup");
+        ASSERT_TRUE(notice->ActiveInHierarchy());
+        EXPECT_EQ(notice->GetParent()->GetName(), "Overlay");
+        EXPECT_TRUE(Shown("Membrane"));
+        ASSERT_TRUE(Press(notice->FindChild("OkBtn")));
+        EXPECT_FALSE(notice->ActiveSelf());
+        EXPECT_EQ(notice->GetParent()->GetName(), "Popups");
+        EXPECT_FALSE(Shown("Membrane"));
+    }
+}
+
+TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndIsStillToComeWhenOpen)
+{
+    ASSERT_TRUE(Press("LabBtn"));
+    EXPECT_TRUE(Shown("LabClosedPopup"));
+    EXPECT_FALSE(Shown("ComingSoonPopup"));
+    ASSERT_TRUE(Press(Object("LabClosedPopup")->FindChild("OkBtn")));
+    Keeper().UpdatePurchasedItemList(0, 9, true);
+    ASSERT_TRUE(Press("LabBtn"));
+    EXPECT_FALSE(Shown("LabClosedPopup"));
+    EXPECT_TRUE(Shown("ComingSoonPopup")) << "home level 9 opens the lab, which is not built yet";
+}
+
+TEST_F(HomeSceneTest, TheBankButtonLeadsToTheBank)
+{
+    ASSERT_TRUE(Press("BankBtn"));
+    Frames(1);
+    EXPECT_EQ(engine->ActiveSceneName(), "Bank");
+}
+
+TEST_F(HomeSceneTest, BothMiningButtonsMineLikeTheRoom)
+{
+    auto& audio = dynamic_cast<SilentAudioDevice&>(engine->Audio());
+    for(const char* button : {"MiningBtnLeft", "MiningBtnRight"})
+    {
+        SCOPED_TRACE(button);
+        size_t coins = Object("Emitter")->ChildCount();
+        ASSERT_TRUE(Press(button));
+        EXPECT_EQ(audio.played.back().path, "Audio/btn_click_mining");
+        EXPECT_EQ(Object("Emitter")->ChildCount(), coins + 1) << "one tap, one coin";
+    }
+}
+
+TEST_F(HomeSceneTest, TheBackKeyClosesTheTopmostPopupOnly)
+{
+    ASSERT_TRUE(Press(HomeRow(2)));
+    ASSERT_TRUE(Press("ShopBtn"));
+    ASSERT_TRUE(Shown("CryptaInfoPopup"));
+    ASSERT_TRUE(Shown("ComingSoonPopup"));
+    Back();
+    EXPECT_FALSE(Shown("ComingSoonPopup"));
+    EXPECT_TRUE(Shown("CryptaInfoPopup"));
+    Back();
+    EXPECT_FALSE(Shown("CryptaInfoPopup"));
+    Back();   // nothing open: nothing happens
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+}
+
+TEST_F(HomeSceneTest, TheBackKeyInTheBankGoesHome)
+{
+    Load("Bank");
+    Back();
+    Frames(1);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+}
+
+TEST_F(HomeSceneTest, TheRoomShowsTheHomesItemsBestOfEachFamily)
+{
+    EXPECT_TRUE(Shown("Item_1")) << "a new player's starting item";
+    EXPECT_FALSE(Shown("Item_2"));
+    for(int item : {2, 3, 9, 14, 6})
+        Keeper().UpdatePurchasedItemList(0, item, true);
+    Load("Home");
+    for(auto [item, shown] : {std::pair{1, true}, {2, false}, {9, true}, {3, true}, {6, false}, {14, true}, {4, false}})
+        EXPECT_EQ(Shown("Item_" + std::to_string(item)), shown) << "item " << item;
+    EXPECT_EQ(PictureOf(Object("Item_9")), "Images/Room/item_9");
+}
+
+TEST(RoomItems, OfEachFamilyOnlyTheBestOwnedMemberIsShown)
+{
+    struct Case {
+        const char* name;
+        std::vector<bool> owned;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"computers 2 and 9", Owning({2, 9}), {9}},
+        {"a lower computer bought after a better one", Owning({28, 16}), {28}},
+        {"speaker 14 replaces speaker 6", Owning({6, 14}), {14}},
+        {"items outside the families always show", Owning({1, 3, 5}), {1, 3, 5}},
+        {"one of every family", Owning({9, 16, 6, 42, 17, 39, 15, 45, 3}), {3, 16, 39, 42, 45}},
+        {"nothing owned", Owning({}), {}},
+        {"a saved list shorter than the catalogue", {true, false, true}, {1, 3}},
+    };
+    for(const Case& c : cases)
+        EXPECT_EQ(RoomItemsShown(c.owned), c.shown) << c.name;
+}
