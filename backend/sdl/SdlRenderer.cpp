@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,7 @@ void SdlRenderer::Draw(Engine& engine)
 {
     UpdateMapping();
     drawn = 0;
+    blinkTime = engine.GetClock().Time();
     target.Clear({0, 0, 0, 255});
     SDL_Rect whole{0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
     SDL_Rect viewport = Intersect(mapping.Viewport(), whole);
@@ -76,6 +78,21 @@ void SdlRenderer::Draw(Engine& engine)
     target.SetClip(nullptr);
     texts.EndFrame();
     pictures.EndFrame();
+}
+
+bool SdlRenderer::ShowsCaret(const GameObject& object, const Text& text) const
+{
+    InputField* field = InputField::Focused();
+    if(!field || !field->GetGameObject())
+        return false;
+    const GameObject* owner = field->GetGameObject();
+    // The field's label is on the field or just below it and shows the field's text (the placeholder does not).
+    if(&object != owner && object.GetParent() != owner)
+        return false;
+    if(text.text != field->GetText())
+        return false;
+    // Half a second on, half a second off.
+    return std::fmod(blinkTime, 1.0) < 0.5;
 }
 
 SdlRenderer::Placement SdlRenderer::PlacementOf(const GameObject& object)
@@ -111,7 +128,7 @@ void SdlRenderer::DrawObject(GameObject& object, float opacity, const SDL_Rect& 
         DrawImage(object, *image, placement, opacity);
     Text* text = object.GetComponent<Text>();
     if(text && text->IsEnabled())
-        DrawText(object, *text, placement, opacity);
+        DrawText(object, *text, placement, opacity, ShowsCaret(object, *text));
 
     SDL_Rect inner = clip;
     if(mask)
@@ -331,9 +348,9 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
     }
 }
 
-void SdlRenderer::DrawText(GameObject& object, Text& text, const Placement& placement, float opacity)
+void SdlRenderer::DrawText(GameObject& object, Text& text, const Placement& placement, float opacity, bool caret)
 {
-    if(text.text.empty() || text.fontSize <= 0)
+    if((text.text.empty() && !caret) || text.fontSize <= 0)
         return;
     SDL_Color base = ToSdl(text.color, opacity);
     if(base.a == 0)
@@ -354,7 +371,7 @@ void SdlRenderer::DrawText(GameObject& object, Text& text, const Placement& plac
     const RectTransform& rect = object.rect;
     if(text.wrap && rect.size.x > 0.f)
         // One pixel of slack: a line the measurer found to fit at one scale may round a pixel wider at another.
-        request.wrapWidth = static_cast<int>(std::floor(rect.size.x * unitScale)) + 1;
+        request.wrapWidth = static_cast<int>(std::min(std::floor(rect.size.x * unitScale), 1e6f)) + 1;
     const PreparedText& prepared = texts.Prepare(request);
     const TextLayout& layout = prepared.layout;
     if(layout.lines.empty())
@@ -388,5 +405,18 @@ void SdlRenderer::DrawText(GameObject& object, Text& text, const Placement& plac
             SDL_Rect source{0, 0, tw, th};
             DrawQuad(texture, &source, placement, local, color);
         }
+    }
+    if(caret)
+    {
+        // The insertion point after the last character: at the right end of a left-to-right last line, at the
+        // left end of a right-to-left one.
+        const TextLine& last = layout.lines.back();
+        float lineLeft = left + (rect.size.x - static_cast<float>(last.width) * perPixel) * horizontal;
+        bool rightToLeft = !last.runs.empty() && last.runs.front().rightToLeft && last.runs.back().rightToLeft;
+        float x = rightToLeft ? lineLeft : lineLeft + static_cast<float>(last.width) * perPixel;
+        float width = std::max(1.f, static_cast<float>(text.fontSize) * 0.08f);
+        float lineTop = blockTop - static_cast<float>(last.top) * perPixel;
+        float lineBottom = lineTop - static_cast<float>(last.height) * perPixel;
+        DrawQuad(nullptr, nullptr, placement, {x, lineBottom, x + width, lineTop}, base);
     }
 }

@@ -15,7 +15,7 @@ class Text;
 // before later ones, so children and later siblings lie on top. An object draws its Image, then its Text. A Mask
 // clips its descendants to its rectangle (masks nest by intersecting). Pictures are tinted by the image colour
 // (and a control's state tint), faded by the group opacity above them, partly filled for bars, turned and scaled
-// with their object. Contract: Draw only reads the tree; the target outlives this.
+// with their object. The focused input field's label shows a blinking insertion point. Contract: Draw only reads the tree; the target outlives this.
 class SdlRenderer {
 public:
     SdlRenderer(DrawTarget& target, SdlTextShaper& shaper);
@@ -45,7 +45,9 @@ private:
 
     void DrawObject(GameObject& object, float opacity, const SDL_Rect& clip);
     void DrawImage(GameObject& object, Image& image, const Placement& placement, float opacity);
-    void DrawText(GameObject& object, Text& text, const Placement& placement, float opacity);
+    // With caret, the focused input field's insertion point is drawn after the text (blinking).
+    void DrawText(GameObject& object, Text& text, const Placement& placement, float opacity, bool caret);
+    bool ShowsCaret(const GameObject& object, const Text& text) const;
     // A textured (or, without texture, solid) rectangle in the object's local space; an opaque texture at full
     // opacity is copied without blending.
     void DrawQuad(const DrawTexture* texture, const SDL_Rect* source, const Placement& placement, LocalRect local,
@@ -63,5 +65,6 @@ private:
     SdlTextureCache pictures;
     CanvasMapping mapping;
     SDL_Rect clip{};   // the clip of the object being drawn
+    double blinkTime = 0.;
     int drawn = 0;
 };

@@ -5,6 +5,7 @@
 #include "backend/sdl/SdlOffscreen.h"
 #include "backend/sdl/SdlRendererTarget.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
@@ -277,4 +278,32 @@ TEST(Renderer, BrokenNumbersInTheTreeDrawNothingInsteadOfGarbage)
     }
     SDL_Surface* frame = scene.offscreen->Render();
     EXPECT_NE(frame, nullptr);
+}
+
+TEST(Renderer, FocusedFieldShowsABlinkingInsertionPoint)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.offscreen);
+    Place(scene.canvas, "Paper", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>();
+    GameObject* fieldObject = Place(scene.canvas, "Field", 0.f, 0.f, 600.f, 100.f);
+    InputField* field = fieldObject->AddComponent<InputField>();
+    Text* label = Place(fieldObject, "Text", 0.f, 0.f, 600.f, 100.f)->AddComponent<Text>();
+    label->fontSize = 60;
+    label->alignment = Alignment::MiddleLeft;
+    field->SetTextComponent(label);
+    field->SetText("ab");
+    scene.engine->Frame(0.);
+    // The insertion point stands just right of "ab": count ink in a thin band there.
+    float textRight = -300.f + Fonts()->shaper.MeasureWidth("ab", 60) * 1.f;
+    SDL_Rect band = scene.offscreen->Renderer().Mapping().ToPixelRect({{textRight - 2.f, -30.f}, {textRight + 12.f, 30.f}});
+    auto inkInBand = [&] {
+        SDL_Surface* frame = scene.offscreen->Render();
+        return InkCount(frame, band.x, band.y, band.x + band.w, band.y + band.h, white);
+    };
+    EXPECT_EQ(inkInBand(), 0);   // not focused
+    field->Focus();
+    EXPECT_GT(inkInBand(), 0);
+    scene.engine->Frame(0.6);    // the off half of the blink
+    EXPECT_EQ(inkInBand(), 0);
+    field->Unfocus();
 }
