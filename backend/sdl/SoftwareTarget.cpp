@@ -24,15 +24,6 @@ inline const uint32_t* Row(const SDL_Surface* surface, int y)
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
 }
 
-// Straight-alpha colour (r, g, b) with alpha a over an opaque-ish destination pixel.
-inline uint32_t Over(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
-{
-    uint32_t ia = 255 - a;
-    uint32_t dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
-    return (Div255(255 * a + da * ia) << 24) | (Div255(r * a + dr * ia) << 16) | (Div255(g * a + dg * ia) << 8) |
-           Div255(b * a + db * ia);
-}
-
 // Premultiplied colour over the destination.
 inline uint32_t OverPremultiplied(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
 {
@@ -41,6 +32,22 @@ inline uint32_t OverPremultiplied(uint32_t d, uint32_t r, uint32_t g, uint32_t b
     auto clamp = [](uint32_t v) { return v > 255 ? 255u : v; };
     return (clamp(a + Div255(da * ia)) << 24) | (clamp(r + Div255(dr * ia)) << 16) |
            (clamp(g + Div255(dg * ia)) << 8) | clamp(b + Div255(db * ia));
+}
+
+// Every channel of a pixel times f / 255, rounded, two channels per multiply (no branch, so loops vectorise).
+inline uint32_t ScalePixel(uint32_t p, uint32_t f)
+{
+    uint32_t rb = (p & 0x00FF00FFu) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * f + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// A premultiplied source pixel over the destination.
+inline uint32_t OverPacked(uint32_t d, uint32_t s)
+{
+    return s + ScalePixel(d, 255 - (s >> 24));
 }
 
 // One premultiplied source pixel, modulated by the paint, onto a destination pixel.
@@ -110,6 +117,8 @@ void SoftwareTarget::FillRect(const SDL_FRect& rect, SDL_Color color)
     if(color.a == 0 || !Intersect(clip, x0, y0, x1, y1))
         return;
     uint32_t solid = 0xFF000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+    uint32_t premultiplied = ScalePixel(solid, color.a);
+    uint32_t keep = 255 - color.a;
     for(int y = y0; y < y1; ++y)
     {
         uint32_t* row = Row(surface, y);
@@ -117,7 +126,7 @@ void SoftwareTarget::FillRect(const SDL_FRect& rect, SDL_Color color)
             std::fill(row + x0, row + x1, solid);
         else
             for(int x = x0; x < x1; ++x)
-                row[x] = Over(row[x], color.r, color.g, color.b, color.a);
+                row[x] = premultiplied + ScalePixel(row[x], keep);
     }
 }
 
@@ -158,6 +167,18 @@ void SoftwareTarget::Copy(const DrawTexture& texture, const SDL_Rect& source, co
         if(same && !paint.blend && !modulate)
         {
             std::memcpy(drow + x0, srow + (x0 - dx), static_cast<size_t>(x1 - x0) * 4);
+            continue;
+        }
+        if(same && paint.blend && !modulate)
+        {
+            // The common case (pictures, white text at full colour): premultiplied over, branch free.
+            const uint32_t* from = srow + (x0 - dx);
+            if(m.a == 255)
+                for(int x = x0; x < x1; ++x)
+                    drow[x] = OverPacked(drow[x], from[x - x0]);
+            else
+                for(int x = x0; x < x1; ++x)
+                    drow[x] = OverPacked(drow[x], ScalePixel(from[x - x0], m.a));
             continue;
         }
         for(int x = x0; x < x1; ++x)
