@@ -112,6 +112,7 @@ void SdlApp::HandleEvent(const SDL_Event& event)
     switch(event.type)
     {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:
         running = false;
         return;
     case SDL_WINDOWEVENT:
