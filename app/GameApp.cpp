@@ -1,7 +1,6 @@
 #include "app/GameApp.h"
 
 #include "app/HeadlessDriver.h"
-#include "app/ProcessState.h"
 #include "engine/CurlHttpClient.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,6 +9,7 @@
 #include "app/FribidiArabicShaper.h"
 #include "i18n/ArabicShaper.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProcessState.h"
 
 #ifdef CRYPTA_HAS_WINDOW
 #include "backend/sdl/SdlApp.h"

@@ -1,4 +1,4 @@
-#include "app/ProcessState.h"
+#include "scenes/ProcessState.h"
 
 #include "batteries/BatteryStock.h"
 #include "batteries/InsertBonusData.h"

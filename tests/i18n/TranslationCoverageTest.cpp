@@ -1,12 +1,12 @@
 // The shipped translations against every key the game looks up, and the lookup of keys by name.
 
-#include "app/ProcessState.h"
 #include "economy/Crypta.h"
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProcessState.h"
 #include "staff/ItemData.h"
 #include "staff/WorkerData.h"
 #include "upgrades/CoolerData.h"

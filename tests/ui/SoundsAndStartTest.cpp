@@ -1,12 +1,12 @@
 // The sound player with its volume sliders, the overlay, and the start screen's way into the game.
 
-#include "app/ProcessState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProcessState.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
 #include "ui/GameSoundsController.h"

@@ -2,7 +2,7 @@
 // A headless game for the interface tests: a fresh process state, a manual clock, an in-memory store and the
 // single instances of the game, with helpers to run frames and count the sounds played.
 
-#include "app/ProcessState.h"
+#include "scenes/ProcessState.h"
 #include "engine/AudioDevice.h"
 #include "engine/Engine.h"
 #include "scenes/GameScenes.h"
