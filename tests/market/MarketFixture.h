@@ -2,7 +2,7 @@
 // The whole game on a headless engine for the screen tests: a manual clock, an in-memory store, a seeded random
 // source, every scene registered, and helpers that read and press objects of the tree as a player would.
 
-#include "app/ProcessState.h"
+#include "scenes/ProcessState.h"
 #include "economy/Crypta.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningEngineController.h"
