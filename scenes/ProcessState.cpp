@@ -5,6 +5,7 @@
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "economy/MiningEngineController.h"
+#include "engine/InputEvents.h"
 #include "i18n/LocalizationManager.h"
 #include "staff/ItemData.h"
 #include "staff/WorkerData.h"
@@ -34,4 +35,5 @@ void ResetProcessState()
     GameUpgradePurchase::ResetStatics();
     GameSoundsController::ResetStatics();
     InterfaceController::ResetStatics();
+    InputEvents::Get().Reset();
 }
