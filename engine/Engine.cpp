@@ -5,11 +5,11 @@
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Platform.h"
+#include "engine/TextCase.h"
 #include "engine/Tween.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 
 namespace {
 Engine* currentEngine = nullptr;
@@ -17,16 +17,6 @@ Engine* currentEngine = nullptr;
 // Frames add up their durations in floating point, so 6 frames of 1/60 s may end a hair before 0.1 s. A timer or
 // a wait is due when it is within this margin, which is far below one frame.
 constexpr double dueTolerance = 1e-7;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if(a.size() != b.size())
-        return false;
-    for(size_t i = 0; i < a.size(); ++i)
-        if(std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 }
 
 Engine::Engine(EngineServices services)

@@ -1,6 +1,7 @@
 #include "engine/Platform.h"
 
 #include "engine/Log.h"
+#include "engine/TextCase.h"
 
 #include <algorithm>
 #include <array>
@@ -169,7 +170,7 @@ std::string LanguageNameFromLocale(std::string_view locale)
     {
         if(!std::isalpha(static_cast<unsigned char>(c)))
             return "Unknown";
-        code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        code.push_back(ToLowerAscii(c));
     }
     for(const LanguageCode& entry : languageCodes)
         if(entry.code == code)
@@ -224,9 +225,7 @@ bool IsOpenableWebUrl(std::string_view url)
     std::size_t schemeEnd = url.find("://");
     if(schemeEnd == std::string_view::npos)
         return false;
-    std::string scheme;
-    for(char c : url.substr(0, schemeEnd))
-        scheme.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    std::string scheme = ToLowerAscii(url.substr(0, schemeEnd));
     if(scheme != "http" && scheme != "https")
         return false;
     std::string_view rest = url.substr(schemeEnd + 3);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/TextCase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,31 +32,6 @@ constexpr std::pair<std::string_view, std::string_view> kDeviceLanguages[] = {
     {"Slovenian", "sl"}, {"Spanish", "es"},    {"Swedish", "sv"},    {"Thai", "th"},
     {"Turkish", "tr"},   {"Ukrainian", "uk"},  {"Vietnamese", "vi"}, {"Hungarian", "hu"},
 };
-
-// Names and codes compare ignoring ASCII case only (what std::tolower does in the "C" locale the game runs in),
-// folded inline: name lookups are frequent enough for a call per character to show.
-constexpr char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for(char& c : lower)
-        c = FoldCase(c);
-    return lower;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if(a.size() != b.size())
-        return false;
-    for(size_t i = 0; i < a.size(); ++i)
-        if(FoldCase(a[i]) != FoldCase(b[i]))
-            return false;
-    return true;
-}
 
 std::string Hex128(uint64_t high, uint64_t low)
 {
@@ -164,7 +140,7 @@ std::optional<LocalizationKey> ReadKey(const Json& entry, size_t index, const st
     }
 
     std::string keyName = LocalizationKey::NormalizeName(name->get<std::string>());
-    std::string lowered = Lower(keyName);
+    std::string lowered = ToLowerAscii(keyName);
     int occurrence = nameCount[lowered]++;
     if(occurrence > 0)
         Log::Warning(where + " repeats the name of an earlier key; lookups by name find the earlier one");
@@ -441,7 +417,7 @@ size_t LocalizationManager::NameHash::operator()(std::string_view name) const
     size_t hash = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes, as NameEqual compares
     for(char c : name)
     {
-        hash ^= static_cast<unsigned char>(FoldCase(c));
+        hash ^= static_cast<unsigned char>(ToLowerAscii(c));
         hash *= 1099511628211ull;
     }
     return hash;
