@@ -61,7 +61,7 @@ TEST_F(MiningDataTest, CatalogueItemsGiveTheirDraws)
     for(const Case& c : {Case{1, 100, 47, 0}, Case{8, 101, 0, 1}, Case{34, 115, 0, 15}, Case{52, 133, 0, 33}})
     {
         SCOPED_TRACE(c.item);
-        HomeOwns(c.item);
+        OwnHomeItems(c.item);
         const std::vector<int>& draw = MiningData::workerCoins[0];
         EXPECT_EQ(draw.size(), c.size);
         EXPECT_EQ(MiningData::workerCoinsCount[0], static_cast<int>(c.size));

@@ -201,7 +201,7 @@ TEST_F(ItemBuyingTest, HomePurchaseChargesOwnsSelectsAndOpensTheRoom)
 TEST_F(ItemBuyingTest, BuyingBelowTheLevelKeepsTheSelectionAndStillCharges)
 {
     HireFree(1);
-    Own(1, 5);
+    OwnItems(1, 5);
     keeper->UpdatePurchasedItemList(1, 3, false);
     SetMoney(1e6);
     ItemData::BuyItem(1, 3);
@@ -216,10 +216,10 @@ TEST_F(ItemBuyingTest, BuyingBelowTheLevelKeepsTheSelectionAndStillCharges)
 TEST_F(ItemBuyingTest, APurchaseForAWorkerUpgradesTheOthersWhenTheOptionIsOn)
 {
     HireFree(3);
-    Own(1, 4);
-    Own(2, 6);
+    OwnItems(1, 4);
+    OwnItems(2, 6);
     keeper->UpdatePurchasedItemList(2, 5, false);
-    Own(3, 2);
+    OwnItems(3, 2);
     keeper->SetIsWorkerMaxUpgradeEnabled(1);
     SetMoney(3 * Price(5));
     ItemData::BuyItem(1, 5);
@@ -281,7 +281,7 @@ class BuyPreviousItemsTest : public ItemBuyingTest, public ::testing::WithParamI
 TEST_P(BuyPreviousItemsTest, FillsTheGapsBelowTheNewItemInOrder)
 {
     const PreviousItemsCase& c = GetParam();
-    Own(0, 5);
+    OwnItems(0, 5);
     keeper->SetBuyPreviousItem(1);
     const double leftOver = c.moneyAfterItem8 == 2 ? Price(6) + Price(7) : c.moneyAfterItem8 * Price(6);
     SetMoney(Price(8) + leftOver);

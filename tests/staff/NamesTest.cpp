@@ -1,5 +1,7 @@
 #include "StaffFixture.h"
 
+#include "i18n/LocalizationManager.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -21,11 +23,9 @@ protected:
             {"name": "Annie_Navarro", "type": "text", "translations": {"en": "Annie Navarro", "ru": "Энни Наварро"}},
             {"name": "Computer_chair", "type": "text", "translations": {"en": "Computer chair", "ru": "Кресло"}}
           ]})";
-        ResetAll();
-        EngineServices services;
-        services.assetRoot = assetRoot;
-        engine = std::make_unique<Engine>(std::move(services));
-        keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
+        // A default engine on this asset; the names need neither the roster's seed, remote values nor counters.
+        setup = {.assetRoot = assetRoot};
+        HeadlessGame::SetUp();
         LocalizationManager::ChangeLanguage("en");
     }
 

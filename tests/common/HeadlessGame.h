@@ -1,0 +1,106 @@
+#pragma once
+// The headless game the game's tests run on: every process-wide static back at its process-start value before
+// and after each test, a fresh engine (manual clock at a chosen instant, in-memory store, seeded random source,
+// the shipped assets or a test's own), the game state keeper, remote values under the test's control, and the
+// helpers the subsystem tests share.
+
+#include "economy/MiningData.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "scenes/ProcessState.h"
+#include "staff/ItemData.h"
+#include "state/GameDataController.h"
+#include "tests/common/TestRemoteValues.h"
+#include "upgrades/CoolerData.h"
+#include "upgrades/GameUpgradeData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
+
+// How a test's game starts; what is left out is what a default Engine would have.
+struct HeadlessGameSetup {
+    uint64_t seed = 5489u;
+    DateTime start{};                   // the manual clock's first instant
+    std::filesystem::path assetRoot;    // empty: the shipped assets
+    // Keeps the expected messages (missing translations, refused purchases) out of the test output; a test
+    // that checks a message makes its own LogCapture.
+    bool quietLog = false;
+};
+
+class HeadlessGame : public ::testing::Test {
+protected:
+    explicit HeadlessGame(HeadlessGameSetup setup = {}) : setup(std::move(setup)) {}
+
+    void SetUp() override
+    {
+        if(setup.quietLog)
+            quiet.emplace();
+        ResetProcessState();
+        EngineServices services;
+        services.seed = setup.seed;
+        services.clock = std::make_unique<ManualClock>(setup.start);
+        services.assetRoot = setup.assetRoot;
+        engine = std::make_unique<Engine>(std::move(services));
+        AddGameObjects();
+    }
+
+    void TearDown() override
+    {
+        if(GameDataController::engine)
+            GameDataController::engine->SetRemoteValues(nullptr);
+        engine.reset();
+        ResetProcessState();
+        quiet.reset();
+    }
+
+    // Makes the objects the test starts with on the fresh engine: by default the keeper alone on its object, as
+    // a subsystem test needs it. A fixture that starts the game as a scene does makes its own.
+    virtual void AddGameObjects() { keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>(); }
+
+    // Lets the keeper read `remote`, which is not ready until the test says so.
+    void UseTestRemoteValues() { keeper->SetRemoteValues(&remote); }
+
+    // The catalogues the mining engine builds first when it starts, in its order, without starting it.
+    static void BuildCatalogues()
+    {
+        CoolerData::UpdateCoolerUpgradeListData();
+        GameUpgradeData::UpdateGameUpgradeListData();
+        ItemData::UpdateItemsListData();
+    }
+
+    ManualClock& Clock() { return *engine->GetManualClock(); }
+    DateTime Now() { return engine->GetClock().UtcNow(); }
+
+    void SetCoolerLevel(int cooler, int level)
+    {
+        keeper->SetCoolerUpgradeLevel(cooler, level);
+        CoolerData::UpdateCoolerUpgradeListLevel();
+    }
+    void SetGameUpgradeLevel(int upgrade, int level)
+    {
+        keeper->SetGameUpgradeLevel(upgrade, level);
+        GameUpgradeData::UpdateGameUpgradeListLevel();
+    }
+    void SetMoney(double money) { keeper->UpdatePlayerMoneyBy(money - keeper->GetPlayerMoney()); }
+
+    // Gives a worker (0: the home) every item up to `highest` and selects it, as the shop would, with its draw.
+    void OwnItems(int workerId, int highest)
+    {
+        for(int i = 1; i <= highest; ++i)
+            keeper->UpdatePurchasedItemList(workerId, i, true);
+        keeper->UpdateItemSelectedByWorker(workerId, highest);
+        MiningData::UpdateMiningFormula(workerId);
+    }
+    void OwnHomeItems(int highest) { OwnItems(0, highest); }
+
+    HeadlessGameSetup setup;
+    std::optional<LogCapture> quiet;
+    std::unique_ptr<Engine> engine;
+    GameDataController* keeper = nullptr;
+    TestRemoteValues remote;
+};
