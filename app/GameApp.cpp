@@ -68,13 +68,6 @@ bool CanOpenWindow()
     return true;
 }
 
-bool TakeScreenshot(Engine& engine, const std::string& file, std::string& error)
-{
-    if(SdlOffscreen::Screenshot(engine, file))
-        return true;
-    error = "could not write the screenshot \"" + file + "\" (see the log)";
-    return false;
-}
 #endif
 }
 
@@ -110,12 +103,28 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
 #ifdef CRYPTA_HAS_WINDOW
     // Real font metrics for the labels' line breaking, headless too (fonts need no display).
     SdlTextMeasurer::Install(engine->GetResources().AssetRoot());
+    // The offscreen target is made on the first draw, so runs that never draw pay nothing for it.
+    std::unique_ptr<SdlOffscreen> offscreen;
     if(options.render)
-        driver.SetScreenshotFunction(TakeScreenshot);
+        driver.SetScreenshotFunction([&engine, &offscreen](const std::string& file, std::string& error) {
+            if(!offscreen)
+                offscreen = SdlOffscreen::Create(*engine);
+            if(!offscreen)
+            {
+                error = "the offscreen renderer could not start (see the log)";
+                return false;
+            }
+            if(file.empty())
+                return offscreen->Render() != nullptr;
+            if(offscreen->Save(file))
+                return true;
+            error = "could not write the screenshot \"" + file + "\" (see the log)";
+            return false;
+        });
 #endif
     code = driver.Run(in, out);
 #ifdef CRYPTA_HAS_WINDOW
-    SdlOffscreen::ReleaseShared();
+    offscreen.reset();
 #endif
     engine.reset();
     ResetProcessState();

@@ -316,6 +316,15 @@ std::string HeadlessDriver::Execute(std::string_view line)
         engine.SetApplicationFocus(rest == "gained");
         return Ok();
     }
+    if(command == "draw")
+    {
+        if(!screenshot)
+            return Fail("drawing needs --render");
+        std::string error;
+        if(!screenshot(std::string(), error))
+            return Fail(error);
+        return Ok();
+    }
     if(command == "screenshot")
     {
         if(rest.empty())
@@ -323,7 +332,7 @@ std::string HeadlessDriver::Execute(std::string_view line)
         if(!screenshot)
             return Fail("screenshots need --render");
         std::string error;
-        if(!screenshot(engine, std::string(rest), error))
+        if(!screenshot(std::string(rest), error))
             return Fail(error);
         return Ok({{"file", std::string(rest)}});
     }

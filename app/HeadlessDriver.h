@@ -1,6 +1,7 @@
 #pragma once
 // The headless driver: runs the game with a manual clock and answers one line of JSON per command.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@ class Engine;
 
 // Commands, one per line (the README documents them for QA and scripts):
 //   advance SECONDS | scene | load NAME | find X | text X | image X | press X | tap [N] | tree [X]
-//   get KEY | set KEY int|float|text VALUE | delete KEY | focus lost|gained | screenshot FILE | quit
+//   get KEY | set KEY int|float|text VALUE | delete KEY | focus lost|gained | draw | screenshot FILE | quit
 // X is a bare object name (the first match in the active scene, then the persistent objects, inactive ones
 // included) or a path with '/' from a root object. Every answer is {"ok":true,...} or {"ok":false,"error":...};
 // a malformed command is an error answer, never a crash.
@@ -23,9 +24,10 @@ public:
     std::string Execute(std::string_view line);
     bool Finished() const { return finished; }
 
-    // Draws the current frame into a PNG; installed by the window backend when rendering offscreen.
-    using ScreenshotFunction = bool (*)(Engine& engine, const std::string& file, std::string& error);
-    void SetScreenshotFunction(ScreenshotFunction function) { screenshot = function; }
+    // Draws the current frame offscreen and, when file is not empty, writes it as a PNG; installed by the app when
+    // rendering offscreen (--render). False with a message in error when it could not.
+    using ScreenshotFunction = std::function<bool(const std::string& file, std::string& error)>;
+    void SetScreenshotFunction(ScreenshotFunction function) { screenshot = std::move(function); }
 
 private:
     Engine& engine;
