@@ -54,8 +54,7 @@ GameObject* EmitterController::DropCoin(double amount, int cryptaId)
         coin = GetEngine().Instantiate(coinPrefab, emitter);
         if(!coin)
             return nullptr;
-        // A new tapped coin is first given a place along the top, as a worker's coin would, then moved to the
-        // finger (which keeps the random sequence of a run the same as it has always been).
+        // A new tapped coin is first given a place along the top like any new coin, then moved to the finger.
         if(isFingerTouch)
             coin->rect.localPosition = {static_cast<float>(GetEngine().GetRandom().Range(startXMin, startXMax)),
                                         startHeight, 0.f};

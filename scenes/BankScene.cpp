@@ -42,7 +42,7 @@ GameObject* MakeChoice(GameObject* box, const char* name, const char* tickName, 
                        std::string fallback, std::function<void()> action)
 {
     GameObject* choice = MakeAnimatedButton(box, name, "", {{0.f, y}, {300.f, 64.f}}, std::move(action));
-    choice->GetComponent<Image>()->color = MarketPalette::rowGlass;
+    choice->GetComponent<Image>()->color = MarketPalette::row;
     MakeImage(choice, "Box", "Images/UI/checkbox", {{-116.f, 0.f}, {44.f, 44.f}});
     GameObject* tick = MakeImage(choice, tickName, "Images/UI/checkbox_tick", {{-112.f, 4.f}, {44.f, 44.f}});
     MakeTranslatedLabel(choice, "Label", key, std::move(fallback), 24, {{34.f, 0.f}, {210.f, 60.f}}, Palette::text,
@@ -53,7 +53,7 @@ GameObject* MakeChoice(GameObject* box, const char* name, const char* tickName, 
 // The auto-sale choice and the sell-all button on the right of the panel.
 void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
 {
-    GameObject* box = MakeImage(panel, "AutoSaleBox", "", {{416.f, 0.f}, {336.f, 384.f}}, MarketPalette::panelGlass);
+    GameObject* box = MakeImage(panel, "AutoSaleBox", "", {{416.f, 0.f}, {336.f, 384.f}}, MarketPalette::panel);
     GameObject* title = MakeTranslatedLabel(box, "Title", "AUTOSALE", "Auto-sale", 28, {{0.f, 160.f}, {300.f, 40.f}},
                                             Palette::gold);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
@@ -86,7 +86,7 @@ void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
 // The marks next to the prices: regular market prices, or prices raised by a running boost.
 void MakePriceMarks(GameObject* panel, BankShopController* shop)
 {
-    GameObject* regular = MakeImage(panel, "PriceReg", "", {{300.f, 248.f}, {330.f, 50.f}}, MarketPalette::rowGlass);
+    GameObject* regular = MakeImage(panel, "PriceReg", "", {{300.f, 248.f}, {330.f, 50.f}}, MarketPalette::row);
     MakeImage(regular, "Icon", "Images/crypta_price_up", {{-140.f, 0.f}, {32.f, 32.f}});
     MakeTranslatedLabel(regular, "Label", "PRICE_REGULAR", "Market prices", 24, {{20.f, 0.f}, {270.f, 50.f}},
                         Palette::text, Alignment::MiddleLeft);

@@ -49,7 +49,7 @@ GameObject* MakeNavButton(GameObject* bar, std::string name, std::string icon, f
 // The top band: home level, money and energy, and the way to the upgrades.
 void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameObject>& comingSoon)
 {
-    GameObject* bar = MakeImage(canvas, "TopBar", "", {{0.f, topBarY}, {1280.f, 76.f}}, MarketPalette::panelGlass);
+    GameObject* bar = MakeImage(canvas, "TopBar", "", {{0.f, topBarY}, {1280.f, 76.f}}, MarketPalette::panel);
     GameObject* badge = MakeImage(bar, "LevelBadge", "", {{-545.f, 0.f}, {170.f, 54.f}}, Palette::navyLight);
     GameObject* avatarLevel = MakeTranslatedLabel(badge, "AvatarLevel", "HOME_LEVEL", "Level 1", 26,
                                                   {{0.f, 0.f}, {160.f, 54.f}}, Palette::gold,
@@ -81,7 +81,7 @@ void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameOb
 void MakeCryptaPanel(GameObject* canvas)
 {
     GameObject* panel = MakeImage(canvas, "CryptaPanel", "", {{listX, -38.f}, {328.f, 644.f}},
-                                  MarketPalette::panelGlass);
+                                  MarketPalette::panel);
     GameObject* header = MakeTranslatedLabel(panel, "Header", "MY_COINS", "My coins", 26, {{0.f, 294.f}, {300.f, 44.f}},
                                              Palette::gold);
     header->GetComponent<Text>()->fontStyle = FontStyle::Bold;
@@ -93,7 +93,7 @@ void MakeCryptaPanel(GameObject* canvas)
 void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<GameObject>& comingSoon)
 {
     GameObject* bar = MakeImage(canvas, "BottomBar", "", {{170.f, bottomBarY}, {940.f, 96.f}},
-                                MarketPalette::panelGlass);
+                                MarketPalette::panel);
     Handle<InterfaceController> handle(ui);
     auto mine = [handle] {
         if(InterfaceController* c = handle.Get())

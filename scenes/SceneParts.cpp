@@ -44,7 +44,7 @@ void PassClicksThrough(GameObject* object)
 GameObject* BuildCryptaRow(GameObject* parent)
 {
     constexpr float width = 304.f, height = 60.f;
-    GameObject* row = MakeImage(parent, "Crypta", "", {{0.f, 0.f}, {width, height}}, MarketPalette::rowGlass);
+    GameObject* row = MakeImage(parent, "Crypta", "", {{0.f, 0.f}, {width, height}}, MarketPalette::row);
     auto* controller = row->AddComponent<CryptaController>();
     GameObject* icon = MakeImage(row, "Icon", "", {{-width / 2.f + 32.f, 0.f}, {44.f, 44.f}});
     icon->GetComponent<Image>()->preserveAspect = true;
@@ -71,7 +71,7 @@ GameObject* BuildCryptaRow(GameObject* parent)
 GameObject* BuildBankRow(GameObject* parent)
 {
     constexpr float width = 780.f, height = 72.f;
-    GameObject* row = MakeImage(parent, "BankCrypta", "", {{0.f, 0.f}, {width, height}}, MarketPalette::rowGlass);
+    GameObject* row = MakeImage(parent, "BankCrypta", "", {{0.f, 0.f}, {width, height}}, MarketPalette::row);
     row->GetComponent<Image>()->raycastTarget = false;
     auto* controller = row->AddComponent<BankCryptaController>();
     MakeLabel(row, "Counter", "", 22, {{-362.f, 0.f}, {44.f, height}}, Palette::textMuted, Alignment::MiddleRight);
@@ -156,13 +156,13 @@ OverlayController* MakeSceneOverlay(GameObject* canvas)
 
 void MakeBalances(GameObject* parent, InterfaceController* interface, Vector2 position)
 {
-    GameObject* money = MakeImage(parent, "MoneyPill", "", {position, {250.f, 54.f}}, MarketPalette::panelGlass);
+    GameObject* money = MakeImage(parent, "MoneyPill", "", {position, {250.f, 54.f}}, MarketPalette::panel);
     MakeImage(money, "MoneyIcon", "Images/coin", {{-100.f, 0.f}, {44.f, 44.f}});
     GameObject* moneyText = MakeBoldLabel(money, "MoneyAmount", "0 $", 30, {{22.f, 0.f}, {190.f, 54.f}},
                                           Palette::gold, Alignment::MiddleLeft);
     moneyText->rect.localPosition.x = 25.f;
     GameObject* energy = MakeImage(parent, "EnergyPill", "", {{position.x + 220.f, position.y}, {170.f, 54.f}},
-                                   MarketPalette::panelGlass);
+                                   MarketPalette::panel);
     MakeImage(energy, "EnergyIcon", "Images/UI/energy_yellow", {{-60.f, 0.f}, {40.f, 40.f}});
     GameObject* energyText = MakeBoldLabel(energy, "CrystalAmount", "0", 28, {{20.f, 0.f}, {110.f, 54.f}},
                                            Palette::text, Alignment::MiddleLeft);

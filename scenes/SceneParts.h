@@ -15,12 +15,12 @@ class GameObject;
 class InterfaceController;
 class OverlayController;
 
-// Colours of the market screens beyond the shared palette.
+// Colours of the market screens beyond the shared palette. Bars and rows are opaque: on the software renderer a
+// translucent rectangle costs a blend per pixel every frame.
 namespace MarketPalette {
-inline const Color panelGlass = Color::FromHex(0x0b1422, 0.94f);
-inline const Color rowGlass = Color::FromHex(0x22355a, 0.72f);
-inline const Color rowGlassAlt = Color::FromHex(0x1a2a48, 0.72f);
-inline const Color amber = Color::FromHex(0xf59e2c);
+inline const Color panel = Color::FromHex(0x0b1422);
+// A row on a panel: the light navy laid over the panel at 72 %, precomputed.
+inline const Color row = Color::FromHex(0x1c2c4a);
 }
 
 // A ButtonAnimated (pulse on a click, shake when refused) over a picture; its label, if any, is a child "Text"
