@@ -1,6 +1,7 @@
 #include "StaffFixture.h"
 
 #include "engine/Log.h"
+#include "state/Scenes.h"
 
 #include <cmath>
 #include <set>
