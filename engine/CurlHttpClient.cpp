@@ -2,7 +2,11 @@
 
 #include "engine/Log.h"
 
+// Only the types and constants are taken from the header; every call goes through the table below.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <deque>
@@ -11,18 +15,108 @@
 #include <vector>
 
 namespace {
-// libcurl's global set-up is not thread-safe and must happen once before any handle exists.
-bool EnsureCurlGlobalInit()
+// libcurl is opened at the first request instead of at process start: linking it pulls in some forty more
+// shared libraries (TLS, Kerberos, LDAP, SSH, ...) whose symbol look-ups cost the start-up more than the
+// whole minimal window program does, and many runs (tests, the driver, a first screen) never send a request.
+// The library stays loaded to the end of the process, so the pointers never dangle.
+struct CurlApi {
+    CURLcode (*global_init)(long flags) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    void (*easy_reset)(CURL*) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
+    void (*slist_free_all)(curl_slist*) = nullptr;
+    CURLM* (*multi_init)() = nullptr;
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multi_perform)(CURLM*, int*) = nullptr;
+    CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
+    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*) = nullptr;
+    CURLMcode (*multi_cleanup)(CURLM*) = nullptr;
+    const char* (*multi_strerror)(CURLMcode) = nullptr;
+};
+
+// The soname of the libcurl ABI the headers describe (version 4 since 2006).
+constexpr const char* curlLibraryName = "libcurl.so.4";
+
+struct CurlLoad {
+    CurlApi api;
+    bool ok = false;
+    // Why HTTP is unavailable, for every request's error when loading or the global set-up failed.
+    std::string problem;
+};
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& target, std::string& problem)
+{
+    // POSIX guarantees that a data pointer from dlsym converts to a function pointer.
+    target = reinterpret_cast<Function>(dlsym(library, name));
+    if(!target && problem.empty())
+        problem = std::string("libcurl has no ") + name;
+    return target != nullptr;
+}
+
+CurlLoad LoadCurl()
+{
+    CurlLoad load;
+    void* library = dlopen(curlLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if(!library)
+    {
+        const char* why = dlerror();
+        load.problem = std::string(curlLibraryName) + " could not be loaded (" + (why ? why : "unknown reason") + ")";
+        return load;
+    }
+    CurlApi& api = load.api;
+    std::string& problem = load.problem;
+    bool all = Bind(library, "curl_global_init", api.global_init, problem)
+               & Bind(library, "curl_easy_strerror", api.easy_strerror, problem)
+               & Bind(library, "curl_easy_init", api.easy_init, problem)
+               & Bind(library, "curl_easy_reset", api.easy_reset, problem)
+               & Bind(library, "curl_easy_cleanup", api.easy_cleanup, problem)
+               & Bind(library, "curl_easy_setopt", api.easy_setopt, problem)
+               & Bind(library, "curl_easy_getinfo", api.easy_getinfo, problem)
+               & Bind(library, "curl_slist_append", api.slist_append, problem)
+               & Bind(library, "curl_slist_free_all", api.slist_free_all, problem)
+               & Bind(library, "curl_multi_init", api.multi_init, problem)
+               & Bind(library, "curl_multi_add_handle", api.multi_add_handle, problem)
+               & Bind(library, "curl_multi_remove_handle", api.multi_remove_handle, problem)
+               & Bind(library, "curl_multi_perform", api.multi_perform, problem)
+               & Bind(library, "curl_multi_info_read", api.multi_info_read, problem)
+               & Bind(library, "curl_multi_poll", api.multi_poll, problem)
+               & Bind(library, "curl_multi_cleanup", api.multi_cleanup, problem)
+               & Bind(library, "curl_multi_strerror", api.multi_strerror, problem);
+    if(!all)
+    {
+        // Too old a libcurl (curl_multi_poll came with 7.66); it stays loaded, harmlessly.
+        load.problem += " (" + std::string(curlLibraryName) + " is too old)";
+        return load;
+    }
+    // libcurl's global set-up is not thread-safe and must happen once before any handle exists.
+    if(CURLcode code = api.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+    {
+        load.problem = std::string("libcurl could not start: ") + api.easy_strerror(code);
+        return load;
+    }
+    load.ok = true;
+    return load;
+}
+
+// The process-wide libcurl, loaded on the first call; null if it cannot be had, with the reason in `problem`.
+const CurlApi* Curl(std::string* problem = nullptr)
 {
     static std::once_flag once;
-    static bool ok = false;
+    static CurlLoad load;
     std::call_once(once, [] {
-        CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-        ok = code == CURLE_OK;
-        if(!ok)
-            Log::Error(std::string("HTTP: libcurl could not start: ") + curl_easy_strerror(code));
+        load = LoadCurl();
+        if(!load.ok)
+            Log::Error("HTTP: " + load.problem + "; every request will fail");
     });
-    return ok;
+    if(problem)
+        *problem = load.problem;
+    return load.ok ? &load.api : nullptr;
 }
 
 // Idle easy handles kept for reuse; more than this are freed.
@@ -37,6 +131,7 @@ std::string TooLargeMessage(std::size_t limit)
 // One transfer in flight. The easy handle points back at it (CURLOPT_PRIVATE, CURLOPT_WRITEDATA), so it
 // stays at one address for its whole life.
 struct CurlTransfer {
+    const CurlApi* curl = nullptr;
     RequestId id = 0;
     std::string url;
     HttpCallback callback;
@@ -47,7 +142,11 @@ struct CurlTransfer {
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    ~CurlTransfer() { curl_slist_free_all(headers); }
+    ~CurlTransfer()
+    {
+        if(headers)
+            curl->slist_free_all(headers);
+    }
 };
 
 // A finished request waiting for Poll() to run its callback.
@@ -60,7 +159,11 @@ struct CurlCompletion {
 
 struct CurlHttpClient::Impl {
     CurlHttpSettings settings;
+    // Both set together by the first request (Connect), so any handle implies a loaded libcurl.
+    const CurlApi* curl = nullptr;
     CURLM* multi = nullptr;
+    // Set when libcurl or its multi handle could not be had: every request fails with it.
+    std::string unavailable;
     RequestId nextId = 1;
     std::uint64_t nextSequence = 0;
     std::unordered_map<RequestId, std::unique_ptr<CurlTransfer>> active;
@@ -81,6 +184,28 @@ struct CurlHttpClient::Impl {
         return bytes;
     }
 
+    // Loads libcurl and makes the multi handle on the first request; false (with `unavailable` set) for good
+    // if either fails.
+    bool Connect()
+    {
+        if(multi)
+            return true;
+        if(!unavailable.empty())
+            return false;
+        std::string problem;
+        curl = Curl(&problem);
+        if(curl)
+            multi = curl->multi_init();
+        if(!multi)
+        {
+            unavailable = "HTTP is unavailable (" + (curl ? std::string("no libcurl multi handle") : problem) + ")";
+            if(curl)
+                Log::Error("HTTP: no libcurl multi handle; every request will fail");
+            return false;
+        }
+        return true;
+    }
+
     CURL* AcquireEasy()
     {
         if(!idle.empty())
@@ -89,7 +214,7 @@ struct CurlHttpClient::Impl {
             idle.pop_back();
             return easy;
         }
-        return curl_easy_init();
+        return curl->easy_init();
     }
 
     void ReleaseEasy(CURL* easy)
@@ -97,11 +222,11 @@ struct CurlHttpClient::Impl {
         if(!easy)
             return;
         // Reset at once: the handle still points at the finished transfer's buffers.
-        curl_easy_reset(easy);
+        curl->easy_reset(easy);
         if(idle.size() < maxIdleHandles)
             idle.push_back(easy);
         else
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
     }
 
     void Fail(RequestId id, std::string url, std::string error, HttpCallback callback)
@@ -127,52 +252,52 @@ struct CurlHttpClient::Impl {
             if(code == CURLE_OK)
                 code = result;
         };
-        set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
-        set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
-        set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
-        set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L));
-        set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects));
-        set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+        set(curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
+        set(curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+        set(curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
+        set(curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
+        set(curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L));
+        set(curl->easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects));
+        set(curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+        set(curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
         if(!settings.caFile.empty())
-            set(curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()));
-        set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())));
-        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())));
+            set(curl->easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()));
+        set(curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())));
+        set(curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())));
         // Time-outs must not use signals: the game has other threads (audio) that must not receive them.
-        set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str()));
+        set(curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+        set(curl->easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str()));
         // Compressed replies are welcome; the size cap applies to the unpacked bytes.
-        set(curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
+        set(curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
         // Refuses at once a reply whose announced length is already over the cap.
-        set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes)));
-        set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Write));
-        set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer));
-        set(curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer));
-        set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer));
+        set(curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes)));
+        set(curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Write));
+        set(curl->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer));
+        set(curl->easy_setopt(easy, CURLOPT_PRIVATE, &transfer));
+        set(curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer));
         for(const std::string& line : request.headers)
         {
-            curl_slist* grown = curl_slist_append(transfer.headers, line.c_str());
+            curl_slist* grown = curl->slist_append(transfer.headers, line.c_str());
             if(!grown)
                 return "out of memory for header lines";
             transfer.headers = grown;
         }
         if(transfer.headers)
-            set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers));
+            set(curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers));
         if(code != CURLE_OK)
-            return std::string("could not set up the request: ") + curl_easy_strerror(code);
+            return std::string("could not set up the request: ") + curl->easy_strerror(code);
         return {};
     }
 
     void Finish(CURL* easy, CURLcode result)
     {
         CurlTransfer* found = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &found);
+        curl->easy_getinfo(easy, CURLINFO_PRIVATE, &found);
         auto it = found ? active.find(found->id) : active.end();
         if(it == active.end())
         {
             // Not ours (cannot happen unless libcurl reports a handle twice); drop it without touching it.
-            curl_multi_remove_handle(multi, easy);
+            curl->multi_remove_handle(multi, easy);
             return;
         }
         std::unique_ptr<CurlTransfer> transfer = std::move(it->second);
@@ -182,7 +307,7 @@ struct CurlHttpClient::Impl {
         response.id = transfer->id;
         response.url = std::move(transfer->url);
         long status = 0;
-        if(curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        if(curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
             response.status = status;
         if(result == CURLE_OK)
             response.body = std::move(transfer->body);
@@ -193,11 +318,11 @@ struct CurlHttpClient::Impl {
         }
         else
         {
-            response.error = curl_easy_strerror(result);
+            response.error = curl->easy_strerror(result);
             if(transfer->errorBuffer[0] != '\0')
                 response.error += std::string(": ") + transfer->errorBuffer;
         }
-        curl_multi_remove_handle(multi, easy);
+        curl->multi_remove_handle(multi, easy);
         ReleaseEasy(easy);
         Queue(std::move(response), std::move(transfer->callback));
     }
@@ -207,25 +332,22 @@ CurlHttpClient::CurlHttpClient(CurlHttpSettings settings)
     : impl(std::make_unique<Impl>())
 {
     impl->settings = std::move(settings);
-    if(EnsureCurlGlobalInit())
-        impl->multi = curl_multi_init();
-    if(!impl->multi)
-        Log::Error("HTTP: no libcurl multi handle; every request will fail");
 }
 
 CurlHttpClient::~CurlHttpClient()
 {
+    if(!impl->multi)
+        return;
     for(auto& [id, transfer] : impl->active)
     {
-        curl_multi_remove_handle(impl->multi, transfer->easy);
-        curl_easy_cleanup(transfer->easy);
+        impl->curl->multi_remove_handle(impl->multi, transfer->easy);
+        impl->curl->easy_cleanup(transfer->easy);
     }
     impl->active.clear();
     for(CURL* easy : impl->idle)
-        curl_easy_cleanup(easy);
+        impl->curl->easy_cleanup(easy);
     impl->idle.clear();
-    if(impl->multi)
-        curl_multi_cleanup(impl->multi);
+    impl->curl->multi_cleanup(impl->multi);
 }
 
 RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback onComplete)
@@ -236,12 +358,13 @@ RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback onComplete)
         impl->Fail(id, std::move(request.url), "refused before sending: " + problem, std::move(onComplete));
         return id;
     }
-    if(!impl->multi)
+    if(!impl->Connect())
     {
-        impl->Fail(id, std::move(request.url), "HTTP is unavailable (libcurl did not start)", std::move(onComplete));
+        impl->Fail(id, std::move(request.url), impl->unavailable, std::move(onComplete));
         return id;
     }
     auto transfer = std::make_unique<CurlTransfer>();
+    transfer->curl = impl->curl;
     transfer->id = id;
     transfer->url = request.url;
     transfer->maxBytes = impl->settings.maxReplyBytes;
@@ -257,10 +380,10 @@ RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback onComplete)
         impl->Fail(id, std::move(request.url), std::move(problem), std::move(onComplete));
         return id;
     }
-    if(CURLMcode code = curl_multi_add_handle(impl->multi, transfer->easy); code != CURLM_OK)
+    if(CURLMcode code = impl->curl->multi_add_handle(impl->multi, transfer->easy); code != CURLM_OK)
     {
         impl->ReleaseEasy(transfer->easy);
-        impl->Fail(id, std::move(request.url), std::string("could not start the request: ") + curl_multi_strerror(code),
+        impl->Fail(id, std::move(request.url), std::string("could not start the request: ") + impl->curl->multi_strerror(code),
                    std::move(onComplete));
         return id;
     }
@@ -273,7 +396,7 @@ void CurlHttpClient::Cancel(RequestId id)
 {
     if(auto it = impl->active.find(id); it != impl->active.end())
     {
-        curl_multi_remove_handle(impl->multi, it->second->easy);
+        impl->curl->multi_remove_handle(impl->multi, it->second->easy);
         impl->ReleaseEasy(it->second->easy);
         impl->active.erase(it);
         return;
@@ -289,10 +412,10 @@ void CurlHttpClient::Poll()
     if(impl->multi && !impl->active.empty())
     {
         int running = 0;
-        if(CURLMcode code = curl_multi_perform(impl->multi, &running); code != CURLM_OK)
-            Log::Error(std::string("HTTP: transfers stalled: ") + curl_multi_strerror(code));
+        if(CURLMcode code = impl->curl->multi_perform(impl->multi, &running); code != CURLM_OK)
+            Log::Error(std::string("HTTP: transfers stalled: ") + impl->curl->multi_strerror(code));
         int left = 0;
-        while(CURLMsg* message = curl_multi_info_read(impl->multi, &left))
+        while(CURLMsg* message = impl->curl->multi_info_read(impl->multi, &left))
         {
             if(message->msg != CURLMSG_DONE)
                 continue;
@@ -323,7 +446,7 @@ void CurlHttpClient::Wait(std::chrono::milliseconds timeout)
 {
     if(!impl->multi || impl->active.empty() || !impl->ready.empty())
         return;
-    curl_multi_poll(impl->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    impl->curl->multi_poll(impl->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
 }
 
 const CurlHttpSettings& CurlHttpClient::Settings() const

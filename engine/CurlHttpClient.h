@@ -1,5 +1,7 @@
 #pragma once
 // The real HTTP client: libcurl's multi interface, advanced once per frame without threads of our own.
+// libcurl itself is loaded (dlopen) by the first request of the process, not at start-up; if it cannot be
+// loaded, every request fails with an error saying so.
 
 #include "engine/HttpClient.h"
 
