@@ -26,7 +26,7 @@
 struct HeadlessGameSetup {
     uint64_t seed = 5489u;
     DateTime start{};                   // the manual clock's first instant
-    std::filesystem::path assetRoot;    // empty: the shipped assets
+    std::filesystem::path assetRoot{};  // empty: the shipped assets (braced: designated lists may omit it)
     // Keeps the expected messages (missing translations, refused purchases) out of the test output; a test
     // that checks a message makes its own LogCapture.
     bool quietLog = false;

@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ProcessState.h"
 #include "staff/ItemData.h"
 #include "staff/WorkerData.h"
+#include "tests/common/HeadlessGame.h"
 #include "upgrades/CoolerData.h"
 #include "upgrades/GameUpgradeData.h"
 
@@ -81,20 +81,10 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The whole game on a headless engine with the shipped assets, every process-wide static at its start value.
-class TranslationCoverage : public testing::Test {
+// The whole game on a headless engine with the shipped assets, every scene registered and none loaded yet.
+class TranslationCoverage : public HeadlessGame {
 protected:
-    void SetUp() override
-    {
-        ResetProcessState();
-        engine = std::make_unique<Engine>();
-        RegisterGameScenes(*engine);
-    }
-    void TearDown() override
-    {
-        engine.reset();
-        ResetProcessState();
-    }
+    void AddGameObjects() override { RegisterGameScenes(*engine); }
 
     // Builds every scene of the game (their labels bind to keys), then every catalogue not built yet.
     void PlayAndBuildEverything()
@@ -124,8 +114,6 @@ protected:
         GameUpgradeData::TranslateCoolerUpgradeList();
         WorkerData::TranslateWorkerList();
     }
-
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(TranslationCoverage, EveryKeyTheGameLooksUpHasEnglishAndRussianTexts)

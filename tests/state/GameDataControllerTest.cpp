@@ -8,6 +8,7 @@
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
 #include "state/JsonHelper.h"
+#include "tests/common/TestRemoteValues.h"
 
 #include <gtest/gtest.h>
 
@@ -65,17 +66,6 @@ struct FakeEconomy : EconomyCounters {
         total = 0.;
     }
     void ReloadCrystalEarningData() override { Record("reload"); }
-};
-
-struct FakeRemote : RemoteValues {
-    bool ready = true;
-    std::map<std::string, std::string, std::less<>> values;
-    bool IsRemoteConfigReady() const override { return ready; }
-    std::string GetValueText(std::string_view key) const override
-    {
-        auto it = values.find(key);
-        return it == values.end() ? std::string() : it->second;
-    }
 };
 
 class KeeperTest : public testing::Test {
@@ -630,7 +620,7 @@ TEST_F(KeeperTest, NotificationAmountChoosesTheReminders)
         {" 1", true, {7, 7, 7, 7}},
         {"3", false, {7, 7, 7, 7}},
     };
-    FakeRemote remote;
+    TestRemoteValues remote;
     keeper->TempNotificationAmount();   // no remote values installed: nothing happens
     EXPECT_TRUE(Store().Values().empty());
     keeper->SetRemoteValues(&remote);
@@ -695,7 +685,7 @@ TEST_F(KeeperTest, ResetGameResetsTheCrystalEarningOnlyWhenTheRemoteSaysSo)
         const char* value;
         bool reset;
     };
-    FakeRemote remote;
+    TestRemoteValues remote;
     UseEconomy();
     keeper->SetRemoteValues(&remote);
     for(Case c : {Case{true, "1", true}, Case{true, "0", false}, Case{true, "true", false}, Case{false, "1", false}})

@@ -18,8 +18,9 @@
 namespace {
 class InterfaceTest : public UiGameFixture {
 protected:
-    InterfaceTest()
+    void SetUp() override
     {
+        UiGameFixture::SetUp();
         for(const char* scene : {"Lab", "Upgrade"})
             engine->RegisterScene(scene, [](Engine&, Scene&) {});
         dropListener = MiningEngineController::onCoinDrop.AddListener(
@@ -28,7 +29,11 @@ protected:
                     playerDrops.push_back(coinId);
             });
     }
-    ~InterfaceTest() override { MiningEngineController::onCoinDrop.RemoveListener(dropListener); }
+    void TearDown() override
+    {
+        MiningEngineController::onCoinDrop.RemoveListener(dropListener);
+        UiGameFixture::TearDown();
+    }
 
     // The interface of a scene, with every field it shows or opens, started.
     InterfaceController* MakeInterface()

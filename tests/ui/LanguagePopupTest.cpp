@@ -10,8 +10,9 @@
 namespace {
 class LanguagePopupTest : public UiGameFixture {
 protected:
-    LanguagePopupTest()
+    void SetUp() override
     {
+        UiGameFixture::SetUp();
         engine->LoadScene("Start");
         engine->Frame(frame);
         popup = engine->FindIncludingInactive("TranslatePopup")->GetComponent<TranslatePopupController>();

@@ -32,8 +32,9 @@ public:
 
 class PopupTest : public UiGameFixture {
 protected:
-    PopupTest()
+    void SetUp() override
     {
+        UiGameFixture::SetUp();
         canvas = engine->CreateObject("Canvas");
         GameObject* overlayObject = canvas->AddChild("Overlay");
         overlay = overlayObject->AddComponent<OverlayController>();

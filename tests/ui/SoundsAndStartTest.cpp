@@ -5,10 +5,9 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scenes/GameScenes.h"
-#include "scenes/ProcessState.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
+#include "tests/ui/UiGameFixture.h"
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "ui/SliderController.h"
@@ -22,30 +21,9 @@
 namespace {
 using namespace std::chrono;
 
-const DateTime testNow = sys_days{2026y / 12 / 29} + 12h;
-
-// A fresh process: a manual clock at testNow, an in-memory store, the single instances of the game.
-class GameFixture : public ::testing::Test {
+// The interface tests' game, with sliders as the settings screen has them.
+class GameFixture : public UiGameFixture {
 protected:
-    GameFixture()
-    {
-        ResetProcessState();
-        EngineServices services;
-        services.clock = std::make_unique<ManualClock>(testNow);
-        services.seed = 11;
-        engine = std::make_unique<Engine>(std::move(services));
-        RegisterGameScenes(*engine);
-        AddSingleInstances(*engine);
-        engine->Frame(1. / 60);
-    }
-    ~GameFixture() override
-    {
-        engine.reset();
-        ResetProcessState();
-    }
-    GameDataController& Keeper() { return *GameDataController::engine; }
-    SilentAudioDevice& Audio() { return dynamic_cast<SilentAudioDevice&>(engine->Audio()); }
-
     // A slider with its bar and buttons, as the settings screen has it.
     SliderController* MakeSlider(std::string name)
     {
@@ -58,8 +36,6 @@ protected:
         engine->Frame(1. / 60);
         return slider;
     }
-
-    std::unique_ptr<Engine> engine;
 };
 
 using SoundTest = GameFixture;

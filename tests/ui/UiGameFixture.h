@@ -1,43 +1,32 @@
 #pragma once
-// A headless game for the interface tests: a fresh process state, a manual clock, an in-memory store and the
-// single instances of the game, with helpers to run frames and count the sounds played.
+// A headless game for the interface tests: every scene registered and the single instances of the game made,
+// as the first scene makes them, with helpers to run frames and count the sounds played.
 
-#include "scenes/ProcessState.h"
 #include "engine/AudioDevice.h"
-#include "engine/Engine.h"
 #include "scenes/GameScenes.h"
-#include "state/GameDataController.h"
+#include "tests/common/HeadlessGame.h"
 #include "ui/InterfaceController.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <string_view>
 
-class UiGameFixture : public ::testing::Test {
+class UiGameFixture : public HeadlessGame {
 protected:
-    UiGameFixture()
+    static constexpr DateTime testNow =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{12};
+    static constexpr double frame = 1. / 60;
+
+    UiGameFixture() : HeadlessGame({.seed = 11, .start = testNow}) {}
+
+    void AddGameObjects() override
     {
-        using namespace std::chrono;
-        ResetProcessState();
-        EngineServices services;
-        services.clock = std::make_unique<ManualClock>(DateTime{sys_days{2026y / 12 / 29} + 12h});
-        services.seed = 11;
-        engine = std::make_unique<Engine>(std::move(services));
         RegisterGameScenes(*engine);
         AddSingleInstances(*engine);
         engine->Frame(frame);
+        keeper = GameDataController::engine;
     }
-    ~UiGameFixture() override
-    {
-        engine.reset();
-        ResetProcessState();
-    }
-
-    static constexpr double frame = 1. / 60;
 
     void Run(double seconds)
     {
@@ -55,6 +44,4 @@ protected:
 
     static constexpr std::string_view clickSound = "Audio/btn_click_success";
     static constexpr std::string_view miningSound = "Audio/btn_click_mining";
-
-    std::unique_ptr<Engine> engine;
 };
