@@ -2,58 +2,22 @@
 // 5 ms for all catalogues, built once when the mining engine starts.
 
 #include "batteries/InsertBonusData.h"
+#include "bench/BenchGame.h"
 #include "economy/CryptaData.h"
-#include "economy/MiningData.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "staff/ItemData.h"
 #include "staff/WorkerData.h"
-#include "state/GameDataController.h"
 #include "upgrades/CoolerData.h"
 #include "upgrades/GameUpgradeData.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-// A headless game with its keeper and the translations loaded, as at the mining engine's start.
-class CatalogueGame {
+// A headless game with the translations loaded, as at the mining engine's start.
+class CatalogueGame : public BenchGame {
 public:
-    CatalogueGame()
-    {
-        // Translations missing from the shipped asset would otherwise time the log.
-        previousSink = Log::SetSink([](LogLevel, std::string_view) {});
-        Reset();
-        EngineServices services;
-        services.assetRoot = CRYPTA_ASSET_DIR;
-        engine = std::make_unique<Engine>(std::move(services));
-        engine->CreateObject("GameData")->AddComponent<GameDataController>();
-        LocalizationManager::Instance();
-    }
-    ~CatalogueGame()
-    {
-        engine.reset();
-        Reset();
-        Log::SetSink(previousSink);
-    }
-
-private:
-    static void Reset()
-    {
-        WorkerData::ResetStatics();
-        ItemData::ResetStatics();
-        MiningData::ResetStatics();
-        CryptaData::ResetStatics();
-        CoolerData::ResetStatics();
-        GameUpgradeData::ResetStatics();
-        GameDataController::ResetStatics();
-        LocalizationManager::ResetInstance();
-    }
-    std::unique_ptr<Engine> engine;
-    Log::Sink previousSink;
+    CatalogueGame() { LocalizationManager::Instance(); }
 };
 
 void BM_BuildCoolerCatalogue(benchmark::State& state)

@@ -1,0 +1,43 @@
+#pragma once
+// A headless game for the benchmarks: every process-wide static at its process-start value, a fresh engine
+// (manual clock, in-memory store, seeded random source, the shipped assets) with the game state keeper, and the
+// log silenced while it lives, since the shipped translations do not carry every key yet and their lookup
+// failures would otherwise be timed with the game. Everything is put back when it goes.
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "scenes/ProcessState.h"
+#include "state/GameDataController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+class BenchGame {
+public:
+    explicit BenchGame(uint64_t seed = 5489u, DateTime start = DateTime{})
+    {
+        previousSink = Log::SetSink([](LogLevel, std::string_view) {});
+        ResetProcessState();
+        EngineServices services;
+        services.seed = seed;
+        services.clock = std::make_unique<ManualClock>(start);
+        engine = std::make_unique<Engine>(std::move(services));
+        keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
+    }
+    ~BenchGame()
+    {
+        engine.reset();
+        ResetProcessState();
+        Log::SetSink(std::move(previousSink));
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    std::unique_ptr<Engine> engine;
+    GameDataController* keeper = nullptr;
+
+private:
+    Log::Sink previousSink;
+};
