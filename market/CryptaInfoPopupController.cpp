@@ -42,8 +42,12 @@ void CryptaInfoPopupController::ShowPopup()
         if(GameObject* membrane = overlay->FindChild("Membrane"))
             membrane->SetActive(true);
     }
+    // Already open (another row pressed through the membrane by a script): show the new crypta at once.
+    bool wasOpen = popup->ActiveSelf();
     popup->SetActive(true);
     popup->SetAsLastSibling();
+    if(wasOpen)
+        ShowCrypta();
 }
 
 void CryptaInfoPopupController::ClosePopup()
@@ -65,6 +69,11 @@ void CryptaInfoPopupController::ClosePopup()
 void CryptaInfoPopupController::OnEnable()
 {
     GetGameObject()->SetAsLastSibling();
+    ShowCrypta();
+}
+
+void CryptaInfoPopupController::ShowCrypta()
+{
     if(!crypta)
         return;
     SetParameter(cryptaName.Get(), "cryptaname", crypta->GetName());

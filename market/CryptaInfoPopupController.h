@@ -46,5 +46,7 @@ public:
     void Update() override;
 
 private:
+    // The parts that stay while the popup is open: name, coin, whether an arrow is shown.
+    void ShowCrypta();
     void SetParameter(GameObject* object, std::string_view name, std::string_view value);
 };

@@ -126,6 +126,15 @@ TEST_F(CryptaInfoTest, BitcoinHasNoSellPrice)
     EXPECT_TRUE(Popup()->FindChild("PriceArrow")->ActiveSelf()) << "other cryptas show their arrow again";
 }
 
+TEST_F(CryptaInfoTest, AnotherRowPressedWhileItIsOpenShowsThatCrypta)
+{
+    ASSERT_TRUE(Press(HomeRow(1)));
+    ASSERT_TRUE(Press(HomeRow(3)));   // a script's press reaches the row through the membrane
+    EXPECT_EQ(TextOf(Popup()->FindChild("Name")), Expected("CRYPTA_INFO_NAME", "cryptaname", Coin(3).GetName()));
+    EXPECT_TRUE(Popup()->FindChild("PriceArrow")->ActiveSelf());
+    EXPECT_EQ(PictureOf(Popup()->FindChild("Logo")), "Images/Crypta/coin_" + Coin(3).GetCode());
+}
+
 TEST_F(CryptaInfoTest, ArrowAndColourChangeOnlyTogether)
 {
     struct Case {
@@ -191,6 +200,7 @@ TEST(LessThenTen, ComesToTheFrontWhenShownAndHidesOnClose)
 TEST(CryptaRowVariants, FlatRowsShowTheFlatCoinAndFollowTheAmountEveryFrame)
 {
     ResetProcessState();
+    LogCapture quiet;   // the catalogue is built without a keeper here and says so
     Engine engine;
     Crypta& everex = CryptaData::GetCoinData(2);
     GameObject* row = engine.CreateObject("Row");
