@@ -4,10 +4,15 @@
 #include "tests/market/MarketFixture.h"
 
 #include "engine/InputEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRaycast.h"
 #include "i18n/LocalizationManager.h"
 #include "i18n/StringParameter.h"
 #include "scenes/HomeRoom.h"
 #include "state/Util.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 class HomeSceneTest : public MarketFixture {
@@ -100,6 +105,23 @@ TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndIsStillToComeWhenOpen)
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_FALSE(Shown("LabClosedPopup"));
     EXPECT_TRUE(Shown("ComingSoonPopup")) << "home level 9 opens the lab, which is not built yet";
+}
+
+TEST_F(HomeSceneTest, AClickOnTheRoomMinesEvenThroughAFallingCoinAndTheBarsTakeTheirOwn)
+{
+    auto hit = [this](Vector2 at) {
+        Button* button = UiRaycast::TopmostButtonAt(*engine, at);
+        return button ? button->GetGameObject()->GetName() : std::string("nothing");
+    };
+    EXPECT_EQ(hit({200.f, -50.f}), "TapArea");
+    InterfaceController::SetTouchSource([] { return std::optional<Vector2>(Vector2{200.f, -50.f}); });
+    Press("TapArea");
+    InterfaceController::SetTouchSource({});
+    EXPECT_EQ(hit({200.f, -50.f}), "TapArea") << "the coin there lets the next tap through";
+    Vector3 bank = Object("BankBtn")->GetWorldPosition();
+    EXPECT_EQ(hit({bank.x, bank.y}), "BankBtn");
+    EXPECT_EQ(hit({-468.f, -300.f}), "nothing") << "the crypta panel's empty part neither mines nor opens";
+    EXPECT_EQ(hit({0.f, 330.f}), "nothing") << "nor does the top bar";
 }
 
 TEST_F(HomeSceneTest, TheBankButtonLeadsToTheBank)
