@@ -213,6 +213,8 @@ GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceContr
                             std::string_view titleKey, std::string titleFallback, std::string_view messageKey,
                             std::string messageFallback, std::string picture)
 {
+    // "ComingSoonPopup" has "ComingSoonOkBtn": a name of its own, so scripts press it without a path.
+    std::string okName = name.substr(0, name.rfind("Popup")) + "OkBtn";
     GameObject* popup = MakeImage(holder, std::move(name), "Images/UI/popup_frame", {{0.f, 0.f}, {600.f, 420.f}});
     GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, 196.f}, {400.f, 100.f}});
     GameObject* title = MakeTranslatedLabel(ribbon, "Title", titleKey, std::move(titleFallback), 30,
@@ -228,7 +230,7 @@ GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceContr
         if(InterfaceController* c = ui.Get())
             c->ClosePopup(self.Get());
     };
-    GameObject* ok = MakeAnimatedButton(popup, "OkBtn", "Images/UI/btn_teal", {{0.f, -150.f}, {240.f, 76.f}}, close,
+    GameObject* ok = MakeAnimatedButton(popup, okName, "Images/UI/btn_teal", {{0.f, -150.f}, {240.f, 76.f}}, close,
                                         "OK", 30);
     TranslateLabel(ok->FindChild("Text"), "OK");
     popup->AddComponent<CloseOnBack>(close);

@@ -48,7 +48,7 @@ void MakeBalances(GameObject* parent, InterfaceController* interface, Vector2 po
 GameObject* MakeCryptaInfoPopup(GameObject* canvas);
 
 // A hidden notice popup under holder: a title ribbon, a picture, a message and an OK button that closes it
-// through the interface's overlay.
+// through the interface's overlay. The popup "<X>Popup" has the button "<X>OkBtn".
 GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceController* interface,
                             std::string_view titleKey, std::string titleFallback, std::string_view messageKey,
                             std::string messageFallback, std::string picture);

@@ -88,7 +88,7 @@ TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
         ASSERT_TRUE(notice->ActiveInHierarchy());
         EXPECT_EQ(notice->GetParent()->GetName(), "Overlay");
         EXPECT_TRUE(Shown("Membrane"));
-        ASSERT_TRUE(Press(notice->FindChild("OkBtn")));
+        ASSERT_TRUE(Press("ComingSoonOkBtn"));
         EXPECT_FALSE(notice->ActiveSelf());
         EXPECT_EQ(notice->GetParent()->GetName(), "Popups");
         EXPECT_FALSE(Shown("Membrane"));
@@ -100,7 +100,7 @@ TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndIsStillToComeWhenOpen)
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_TRUE(Shown("LabClosedPopup"));
     EXPECT_FALSE(Shown("ComingSoonPopup"));
-    ASSERT_TRUE(Press(Object("LabClosedPopup")->FindChild("OkBtn")));
+    ASSERT_TRUE(Press("LabClosedOkBtn"));
     Keeper().UpdatePurchasedItemList(0, 9, true);
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_FALSE(Shown("LabClosedPopup"));
