@@ -21,22 +21,6 @@ int ReadScientific(const char* begin, const char* end, char* digits)
     return p[1] == '-' ? -exponent : exponent;
 }
 
-// Adds one unit in the last of count digits; returns true when the carry ran out of digits (999 → 1000).
-bool IncrementDigits(char* digits, int count)
-{
-    for(int i = count - 1; i >= 0; --i)
-    {
-        if(digits[i] != '9')
-        {
-            ++digits[i];
-            return false;
-        }
-        digits[i] = '0';
-    }
-    digits[0] = '1';
-    return true;
-}
-
 // Whether the binary value is exactly the 16-digit decimal ending in 5 that to_chars printed, a midpoint between
 // two 15-digit neighbours. Such a decimal is a double only between about 10^-7 and 10^17; there the first 46
 // digits of the value's expansion are enough to show any difference from it.
@@ -89,6 +73,21 @@ bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+}
+
+bool NumberText::IncrementDigits(char* digits, int count)
+{
+    for(int i = count - 1; i >= 0; --i)
+    {
+        if(digits[i] != '9')
+        {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    digits[0] = '1';
+    return true;
 }
 
 NumberText::Digits NumberText::SignificantDigits(double value)

@@ -22,6 +22,10 @@ public:
     // Contract: value is finite.
     static Digits SignificantDigits(double value);
 
+    // Adds one unit in the last of the first `count` digit characters (rounding a shortened form up). True when
+    // the carry ran out of digits: they then read "10…0" and the caller raises the exponent.
+    static bool IncrementDigits(char* digits, int count);
+
     // "0", "0.5", "1234.5", "250000", "-3.25"; scientific from 10^15 and below 10^-4: "1E+15",
     // "1.23456789012346E+17", "1.5E-05". Negative zero is written "0". NaN and infinities are written "NaN",
     // "Infinity" and "-Infinity" (the game never stores them, and Parse rejects these texts).

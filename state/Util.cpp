@@ -10,23 +10,6 @@
 #include <string_view>
 
 namespace {
-// Adds one unit in the last of count digits; true when the carry ran out of digits (99 → 10 with a higher
-// exponent: the digits become "10…0").
-bool IncrementDigits(char* digits, int count)
-{
-    for(int i = count - 1; i >= 0; --i)
-    {
-        if(digits[i] != '9')
-        {
-            ++digits[i];
-            return false;
-        }
-        digits[i] = '0';
-    }
-    digits[0] = '1';
-    return true;
-}
-
 // The "0.#" pattern followed by the suffix: at least one integer digit, at most one fraction digit.
 std::string OneFractionDigit(double value, std::string_view suffix)
 {
@@ -49,7 +32,7 @@ std::string OneFractionDigit(double value, std::string_view suffix)
                 count = 1;
                 exponent = -1;
             }
-            else if(IncrementDigits(digits, count))
+            else if(NumberText::IncrementDigits(digits, count))
                 ++exponent;
         }
     }
@@ -83,7 +66,7 @@ std::string Scientific(double value)
     NumberText::Digits number = NumberText::SignificantDigits(value);
     char* digits = number.digits;
     int exponent = number.exponent;
-    if(number.count > 2 && digits[2] >= '5' && IncrementDigits(digits, 2))
+    if(number.count > 2 && digits[2] >= '5' && NumberText::IncrementDigits(digits, 2))
         ++exponent;
     char text[16];
     char* out = text;
