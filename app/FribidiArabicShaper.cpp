@@ -1,5 +1,7 @@
 #include "app/FribidiArabicShaper.h"
 
+#include "engine/ui/Utf8.h"
+
 #ifdef CRYPTA_HAS_WINDOW
 #include <fribidi.h>
 #endif
@@ -7,31 +9,6 @@
 #include <vector>
 
 namespace {
-// Appends one code point as UTF-8.
-void AppendUtf8(std::string& out, uint32_t c)
-{
-    if(c < 0x80)
-        out.push_back(static_cast<char>(c));
-    else if(c < 0x800)
-    {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    else if(c < 0x10000)
-    {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    else
-    {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 // The Arabic vowel marks (harakat, superscript alef), left out of displayed labels.
 bool IsVowelMark(uint32_t c)
 {
@@ -69,7 +46,7 @@ std::string ShapeArabicLine(std::string_view text)
     out.reserve(text.size() * 2);
     for(size_t i = 0; i < filtered.size(); ++i)
         if(visual[i] != 0xFEFF)
-            AppendUtf8(out, visual[i]);
+            Utf8::Append(out, visual[i]);
     return out;
 #else
     return std::string(text);
