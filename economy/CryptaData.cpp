@@ -150,11 +150,8 @@ void CryptaData::EnsureBuilt()
 
 void CryptaData::Build()
 {
-    cryptaList.clear();
-    byIndex.fill(nullptr);
-    changeCryptaPriceRepeatRate = 4.f;
-    autoSaleRepeatRate = 7.f;
-    getBonusMiningChance = 0.;
+    // A build starts from the process-start values (only ever called while unbuilt).
+    ResetStatics();
 
     std::vector<double> savedAmounts;
     std::vector<double> savedLevels;
