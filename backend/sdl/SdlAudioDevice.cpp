@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlAudioDevice.h"
 
+#include "backend/sdl/SdlMixerLibrary.h"
+
 #include "engine/Log.h"
 
 #include <SDL2/SDL.h>
@@ -11,11 +13,11 @@ namespace {
 constexpr int mixerChannels = 32;
 }
 
-bool SdlAudioDevice::OpenMixer()
+bool SdlAudioDevice::OpenMixer(const SdlMixerLibrary& mix)
 {
     if(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    if(mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -25,26 +27,33 @@ bool SdlAudioDevice::OpenMixer()
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open()
 {
-    if(!OpenMixer())
+    std::string problem;
+    const SdlMixerLibrary* mix = SdlMixerLibrary::Get(&problem);
+    if(!mix)
+    {
+        Log::Warning("Audio: " + problem + "; playing silently");
+        return std::make_unique<SilentAudioDevice>();
+    }
+    if(!OpenMixer(*mix))
     {
         Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         // The dummy driver keeps SDL_mixer's channels and timing, so the game behaves the same without sound.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if(!OpenMixer())
+        if(!OpenMixer(*mix))
         {
             Log::Error(std::string("Audio: even the dummy sound driver failed (") + SDL_GetError() +
                        "); using the silent device");
             return std::make_unique<SilentAudioDevice>();
         }
     }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(mixerChannels);
-    auto device = std::make_unique<SdlAudioDevice>(Opened{});
+    mix->Init(MIX_INIT_OGG);
+    mix->AllocateChannels(mixerChannels);
+    auto device = std::make_unique<SdlAudioDevice>(Opened{}, *mix);
     Log::Info("Audio: SDL_mixer on the \"" + device->driver + "\" driver");
     return device;
 }
 
-SdlAudioDevice::SdlAudioDevice(Opened) : owner(mixerChannels, -1)
+SdlAudioDevice::SdlAudioDevice(Opened, const SdlMixerLibrary& mixer) : mix(mixer), owner(mixerChannels, -1)
 {
     const char* name = SDL_GetCurrentAudioDriver();
     driver = name ? name : "";
@@ -52,16 +61,16 @@ SdlAudioDevice::SdlAudioDevice(Opened) : owner(mixerChannels, -1)
 
 SdlAudioDevice::~SdlAudioDevice()
 {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix.HaltChannel(-1);
+    mix.HaltMusic();
     for(auto& [file, chunk] : chunks)
         if(chunk)
-            Mix_FreeChunk(chunk);
+            mix.FreeChunk(chunk);
     for(auto& [file, music] : musics)
         if(music)
-            Mix_FreeMusic(music);
-    Mix_CloseAudio();
-    Mix_Quit();
+            mix.FreeMusic(music);
+    mix.CloseAudio();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -77,9 +86,9 @@ Mix_Chunk* SdlAudioDevice::Chunk(const SoundClip& clip)
     std::string key = clip.file.string();
     if(auto it = chunks.find(key); it != chunks.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    Mix_Chunk* chunk = mix.LoadWAV(key.c_str());
     if(!chunk)
-        Log::Error("Audio: cannot decode " + key + ": " + Mix_GetError());
+        Log::Error("Audio: cannot decode " + key + ": " + SDL_GetError());
     chunks.emplace(key, chunk);
     return chunk;
 }
@@ -89,9 +98,9 @@ Mix_Music* SdlAudioDevice::Music(const SoundClip& clip)
     std::string key = clip.file.string();
     if(auto it = musics.find(key); it != musics.end())
         return it->second;
-    Mix_Music* music = Mix_LoadMUS(key.c_str());
+    Mix_Music* music = mix.LoadMUS(key.c_str());
     if(!music)
-        Log::Error("Audio: cannot open music " + key + ": " + Mix_GetError());
+        Log::Error("Audio: cannot open music " + key + ": " + SDL_GetError());
     musics.emplace(key, music);
     return music;
 }
@@ -100,17 +109,17 @@ int SdlAudioDevice::TakeMixerChannel(int channel)
 {
     int free = -1;
     for(int i = 0; i < mixerChannels; ++i)
-        if(!Mix_Playing(i))
+        if(!mix.Playing(i))
         {
             free = i;
             break;
         }
     if(free < 0)
     {
-        free = Mix_GroupOldest(-1);
+        free = mix.GroupOldest(-1);
         if(free < 0)
             free = 0;
-        Mix_HaltChannel(free);
+        mix.HaltChannel(free);
     }
     owner[static_cast<size_t>(free)] = channel;
     return free;
@@ -121,7 +130,7 @@ void SdlAudioDevice::StopMixerChannelsOf(int channel)
     for(int i = 0; i < mixerChannels; ++i)
         if(owner[static_cast<size_t>(i)] == channel)
         {
-            Mix_HaltChannel(i);
+            mix.HaltChannel(i);
             owner[static_cast<size_t>(i)] = -1;
         }
 }
@@ -132,8 +141,8 @@ void SdlAudioDevice::PlayOneShot(int channel, const SoundClip& clip, float volum
     if(!chunk)
         return;
     int mixer = TakeMixerChannel(channel);
-    Mix_Volume(mixer, ToMixerVolume(volume));
-    if(Mix_PlayChannel(mixer, chunk, 0) < 0)
+    mix.Volume(mixer, ToMixerVolume(volume));
+    if(mix.PlayChannel(mixer, chunk, 0) < 0)
         owner[static_cast<size_t>(mixer)] = -1;
 }
 
@@ -147,10 +156,10 @@ void SdlAudioDevice::Play(int channel, const SoundClip& clip, float volume, bool
         {
             musicOwner = channel;
             musicVolume = volume;
-            Mix_VolumeMusic(ToMixerVolume(volume));
-            if(Mix_PlayMusic(music, -1) != 0)
+            mix.VolumeMusic(ToMixerVolume(volume));
+            if(mix.PlayMusic(music, -1) != 0)
             {
-                Log::Warning(std::string("Audio: music did not start: ") + Mix_GetError());
+                Log::Warning(std::string("Audio: music did not start: ") + SDL_GetError());
                 musicOwner = -1;
             }
             return;
@@ -160,8 +169,8 @@ void SdlAudioDevice::Play(int channel, const SoundClip& clip, float volume, bool
     if(!chunk)
         return;
     int mixer = TakeMixerChannel(channel);
-    Mix_Volume(mixer, ToMixerVolume(volume));
-    if(Mix_PlayChannel(mixer, chunk, loop ? -1 : 0) < 0)
+    mix.Volume(mixer, ToMixerVolume(volume));
+    if(mix.PlayChannel(mixer, chunk, loop ? -1 : 0) < 0)
         owner[static_cast<size_t>(mixer)] = -1;
 }
 
@@ -169,7 +178,7 @@ void SdlAudioDevice::Stop(int channel)
 {
     if(musicOwner == channel)
     {
-        Mix_HaltMusic();
+        mix.HaltMusic();
         musicOwner = -1;
     }
     StopMixerChannelsOf(channel);
@@ -181,19 +190,19 @@ void SdlAudioDevice::SetVolume(int channel, float volume)
     if(musicOwner == channel)
     {
         musicVolume = volume;
-        Mix_VolumeMusic(ToMixerVolume(volume));
+        mix.VolumeMusic(ToMixerVolume(volume));
     }
     for(int i = 0; i < mixerChannels; ++i)
         if(owner[static_cast<size_t>(i)] == channel)
-            Mix_Volume(i, ToMixerVolume(volume));
+            mix.Volume(i, ToMixerVolume(volume));
 }
 
 bool SdlAudioDevice::IsPlaying(int channel) const
 {
-    if(musicOwner == channel && Mix_PlayingMusic())
+    if(musicOwner == channel && mix.PlayingMusic())
         return true;
     for(int i = 0; i < mixerChannels; ++i)
-        if(owner[static_cast<size_t>(i)] == channel && Mix_Playing(i))
+        if(owner[static_cast<size_t>(i)] == channel && mix.Playing(i))
             return true;
     return false;
 }
