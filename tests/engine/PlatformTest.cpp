@@ -1,6 +1,7 @@
 #include "engine/Platform.h"
 
 #include "engine/Log.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,35 +22,6 @@
 #include <unistd.h>
 
 namespace {
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "crypta-platform-XXXXXX").string();
-        if(mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // Sets an environment variable for the life of the object, then puts back what was there.
 class ScopedEnv {
 public:

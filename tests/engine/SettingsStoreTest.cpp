@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/SqliteSettingsStore.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,42 +23,6 @@
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "crypta-store-XXXXXX").string();
-        if(!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code error;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(path, error);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    fs::path path;
-};
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 const DateTime stamp = DateTime{sys_days{year{2024} / March / 5} + hours{6} + minutes{7} + seconds{8}};
 

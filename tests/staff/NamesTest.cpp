@@ -1,41 +1,31 @@
 #include "StaffFixture.h"
 
 #include "i18n/LocalizationManager.h"
+#include "tests/common/TempDir.h"
 
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 // Names come from the translation asset: a small one, written for the test, with two languages.
 class StaffNamesTest : public StaffTest {
 protected:
     void SetUp() override
     {
-        assetRoot = std::filesystem::temp_directory_path()
-            / ("crypta-staff-names-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(assetRoot / "Glossa");
-        std::ofstream(assetRoot / "Glossa" / "LocalizationManager.json") << R"({
+        std::filesystem::create_directories(assets.path / "Glossa");
+        WriteFile(assets.path / "Glossa" / "LocalizationManager.json", R"({
           "startWithDeviceLanguage": false,
           "defaultLanguage": "en",
           "languages": [{"code": "en", "name": "English"}, {"code": "ru", "name": "Русский"}],
           "keys": [
             {"name": "Annie_Navarro", "type": "text", "translations": {"en": "Annie Navarro", "ru": "Энни Наварро"}},
             {"name": "Computer_chair", "type": "text", "translations": {"en": "Computer chair", "ru": "Кресло"}}
-          ]})";
+          ]})");
         // A default engine on this asset; the names need neither the roster's seed, remote values nor counters.
-        setup = {.assetRoot = assetRoot};
+        setup = {.assetRoot = assets.path};
         HeadlessGame::SetUp();
         LocalizationManager::ChangeLanguage("en");
     }
 
-    void TearDown() override
-    {
-        StaffTest::TearDown();
-        std::filesystem::remove_all(assetRoot);
-    }
-
-    std::filesystem::path assetRoot;
+    TempDir assets;
 };
 
 TEST_F(StaffNamesTest, WorkerNamesAreTranslatedOnceAndItemTitlesFollowTheLanguage)
