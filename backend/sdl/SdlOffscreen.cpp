@@ -1,9 +1,8 @@
 #include "backend/sdl/SdlOffscreen.h"
 
+#include "backend/sdl/PngFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-
-#include <SDL2/SDL_image.h>
 
 namespace {
 struct Shared {
@@ -59,9 +58,10 @@ SDL_Surface* SdlOffscreen::Render()
 bool SdlOffscreen::Save(const std::filesystem::path& file)
 {
     Render();
-    if(IMG_SavePNG(surface, file.string().c_str()) != 0)
+    std::string problem;
+    if(!PngFile::Save(surface, file, problem))
     {
-        Log::Error("Offscreen: cannot write " + file.string() + ": " + IMG_GetError());
+        Log::Error("Offscreen: cannot write " + file.string() + ": " + problem);
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "backend/sdl/SdlTextureCache.h"
 
+#include "backend/sdl/PngFile.h"
 #include "engine/Log.h"
 
-#include <SDL2/SDL_image.h>
 
 namespace {
 // About five seconds at 60 frames per second.
@@ -46,13 +46,11 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
     if(auto it = pictures.find(key); it != pictures.end())
         return it->second.picture;
     Entry entry;
-    SDL_Surface* loaded = IMG_Load(key.c_str());
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if(loaded)
-        SDL_FreeSurface(loaded);
+    std::string problem;
+    SDL_Surface* surface = PngFile::Load(file, problem);
     if(!surface)
     {
-        Log::Error("Picture " + key + " cannot be drawn: " + IMG_GetError());
+        Log::Error("Picture " + key + " cannot be drawn: " + problem);
         return pictures.emplace(key, std::move(entry)).first->second.picture;
     }
     bool opaque = AllOpaque(surface);

@@ -1,5 +1,5 @@
 #pragma once
-// The pictures' textures, loaded once per file through SDL_image.
+// The pictures' textures, loaded once per file (PNG, through PngFile).
 
 #include "backend/sdl/DrawTarget.h"
 

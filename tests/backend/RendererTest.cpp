@@ -2,6 +2,7 @@
 
 #include "BackendTestSupport.h"
 
+#include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlOffscreen.h"
 #include "backend/sdl/SdlRendererTarget.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -30,7 +30,8 @@ struct OffscreenScene {
     {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
-        IMG_SavePNG(picture, (assets.Root() / "Images" / "green.png").string().c_str());
+        std::string problem;
+        PngFile::Save(picture, assets.Root() / "Images" / "green.png", problem);
         SDL_FreeSurface(picture);
         EngineServices services;
         services.assetRoot = assets.Root();
@@ -186,7 +187,8 @@ TEST(Renderer, ScreenshotWritesAPng)
     Place(scene.canvas, "Full", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>()->color = Color::FromHex(0x336699);
     std::filesystem::path file = scene.assets.Root() / "shot.png";
     ASSERT_TRUE(SdlOffscreen::Screenshot(*scene.engine, file));
-    SDL_Surface* read = IMG_Load(file.string().c_str());
+    std::string problem;
+    SDL_Surface* read = PngFile::Load(file, problem);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->w, 1280);
     EXPECT_EQ(read->h, 720);
