@@ -42,6 +42,9 @@ public:
 
     // Whether stretching is expensive here (software): the renderer then keeps pictures stretched once.
     virtual bool PrefersPrestretched() const = 0;
+    // Whether MakeTexture keeps the uploaded surface as the texture itself (DrawTexture::surface), so its
+    // pixels stay readable afterwards.
+    virtual bool TexturesAreSurfaces() const = 0;
     virtual void OutputSize(int& width, int& height) const = 0;
     virtual void Clear(SDL_Color color) = 0;
     // nullptr: no clip.

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -168,12 +168,17 @@ bool SdlFontLibrary::LoadBytes(Face& face)
             face.bytes = other.bytes;
             return true;
         }
+    // One read of the whole file: reading it through stream iterators, a byte at a time, cost more than
+    // FreeType's opening of the face.
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(face.source.file, error);
+    if(error || size == 0 || size > static_cast<std::uintmax_t>(std::numeric_limits<int>::max()))
+        return false;
     std::ifstream in(face.source.file, std::ios::binary);
     if(!in)
         return false;
-    auto bytes = std::make_shared<std::vector<unsigned char>>((std::istreambuf_iterator<char>(in)),
-                                                              std::istreambuf_iterator<char>());
-    if(bytes->empty())
+    auto bytes = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(size));
+    if(!in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size)))
         return false;
     face.bytes = std::move(bytes);
     return true;

@@ -9,6 +9,7 @@ public:
     explicit SdlRendererTarget(SDL_Renderer* renderer);
 
     bool PrefersPrestretched() const override { return software; }
+    bool TexturesAreSurfaces() const override { return false; }
     void OutputSize(int& width, int& height) const override;
     void Clear(SDL_Color color) override;
     void SetClip(const SDL_Rect* clip) override;

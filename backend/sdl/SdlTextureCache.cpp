@@ -55,8 +55,10 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
     }
     bool opaque = AllOpaque(surface);
     int w = surface->w, h = surface->h;
+    // Stretched copies are made from the decoded pixels: a software texture is those pixels itself, any other
+    // target needs them kept aside before the upload consumes the surface.
     SDL_Surface* keep = nullptr;
-    if(target.PrefersPrestretched())
+    if(target.PrefersPrestretched() && !target.TexturesAreSurfaces())
         keep = SDL_DuplicateSurface(surface);
     entry.texture = target.MakeTexture(surface);
     if(!entry.texture)
@@ -66,12 +68,8 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
             SDL_FreeSurface(keep);
         return pictures.emplace(key, std::move(entry)).first->second.picture;
     }
-    // A software texture is the decoded surface itself: no second copy is needed to stretch from.
-    if(keep && entry.texture->surface)
-    {
-        SDL_FreeSurface(keep);
+    if(entry.texture->surface)
         entry.source = entry.texture->surface;
-    }
     else if(keep)
     {
         entry.source = keep;

@@ -16,6 +16,7 @@ public:
     explicit SoftwareTarget(SDL_Surface* surface);
 
     bool PrefersPrestretched() const override { return true; }
+    bool TexturesAreSurfaces() const override { return true; }
     void OutputSize(int& width, int& height) const override;
     void Clear(SDL_Color color) override;
     void SetClip(const SDL_Rect* clip) override;
