@@ -5,7 +5,7 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/Utf8.h"
 #include "i18n/Localize.h"
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
@@ -60,16 +60,14 @@ GameObject* AddLanguagePopup(GameObject* parent)
                                                 c->SwitchLanguage(languageCode);
                                         });
         MakeImage(button, "Flag", "Images/Flags/flag_" + languageCode, {{-cellWidth / 2.f + 34.f, 0.f}, {44.f, 30.f}});
-        // Names in their own script; a long one ("Bahasa Indonesia") gets a smaller size, then two lines, rather
-        // than spilling over.
-        constexpr float nameWidth = cellWidth - 112.f;
-        int fontSize = 21;
-        while(fontSize > 17 && TextMeasurer::Current().LineWidth(name, fontSize, FontStyle::Normal) > nameWidth)
-            --fontSize;
-        GameObject* nameLabel = MakeLabel(button, "Name", std::string(name), fontSize,
-                                          {{18.f, 0.f}, {nameWidth, cellHeight}}, Palette::text, Alignment::MiddleLeft);
-        nameLabel->GetComponent<Text>()->wrap =
-            TextMeasurer::Current().LineWidth(name, fontSize, FontStyle::Normal) > nameWidth;
+        // Names in their own script. A long one ("Bahasa Indonesia") gets a smaller size on two lines rather than
+        // spilling over; counting letters is enough for the 33 names and keeps the fonts of every script unopened
+        // until the popup is drawn (a returning player never sees it).
+        constexpr float nameWidth = cellWidth - 100.f;
+        bool longName = Utf8::Length(name) > 12;
+        GameObject* nameLabel = MakeLabel(button, "Name", std::string(name), longName ? 18 : 21,
+                                          {{24.f, 0.f}, {nameWidth, cellHeight}}, Palette::text, Alignment::MiddleLeft);
+        nameLabel->GetComponent<Text>()->wrap = longName;
         GameObject* marker = MakeImage(button, languageCode, "Images/UI/checkbox_tick",
                                        {{cellWidth / 2.f - 24.f, 0.f}, {32.f, 32.f}});
         marker->SetActive(false);
