@@ -6,6 +6,8 @@ without relying on the drawing library's own antialiasing."""
 
 import math
 import os
+import struct
+import zlib
 
 import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
@@ -309,9 +311,34 @@ class Canvas:
 
 
 def save_png(img, path):
-    """Write a PNG, creating folders; palette-free RGBA with maximum compression."""
+    """Write a PNG, creating folders. Fully opaque pictures (backgrounds) are written as RGB rows with the Up
+    filter, which the game decodes two to three times faster than Pillow's adaptive (mostly Paeth) rows: the room
+    background alone cost 15 ms of every start. Everything else is palette-free RGBA with maximum compression."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    if img.mode == "RGBA" and img.getchannel("A").getextrema() == (255, 255):
+        write_opaque_png(img, path)
+        return
     img.save(path, "PNG", optimize=True)
+
+
+def write_opaque_png(img, path):
+    """An 8-bit RGB PNG whose rows use the Up filter (the first row None), deflated at level 9."""
+    rows = np.asarray(img.convert("RGB"), dtype=np.uint8)
+    h, w, _ = rows.shape
+    rows = rows.reshape(h, w * 3)
+    up = rows.copy()
+    up[1:] = (rows[1:].astype(np.int16) - rows[:-1].astype(np.int16)).astype(np.uint8)
+    raw = np.concatenate([np.full((h, 1), 2, np.uint8), up], axis=1)
+    raw[0, 0] = 0
+    raw[0, 1:] = rows[0]
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw.tobytes(), 9))
+                  + chunk(b"IEND", b""))
 
 
 def silhouette(img, color=(34, 52, 80), rim=(110, 140, 185), alpha=240):
