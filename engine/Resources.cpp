@@ -78,16 +78,19 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
 
 std::optional<Picture> Resources::LoadPicture(std::string_view path) const
 {
-    std::optional<std::filesystem::path> file = Resolve(path);
-    if(!file)
-        return std::nullopt;
-    Picture picture{std::string(path), *file, 0, 0};
-    if(!ReadPngSize(*file, picture.width, picture.height))
+    if(auto it = pictures.find(path); it != pictures.end())
+        return it->second;
+    std::optional<Picture> result;
+    if(std::optional<std::filesystem::path> file = Resolve(path))
     {
-        Log::Warning("Resources: \"" + std::string(path) + "\" is not a readable PNG picture");
-        return std::nullopt;
+        Picture picture{std::string(path), *file, 0, 0};
+        if(ReadPngSize(*file, picture.width, picture.height))
+            result = picture;
+        else
+            Log::Warning("Resources: \"" + std::string(path) + "\" is not a readable PNG picture");
     }
-    return picture;
+    pictures.emplace(std::string(path), result);
+    return result;
 }
 
 std::optional<SoundClip> Resources::LoadSound(std::string_view path) const

@@ -57,4 +57,6 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> templates;
     std::map<std::string, std::string, std::less<>> textOverrides;
     mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> resolved;
+    // Pictures known so far: a screen that sets the same picture on many rows reads its header once.
+    mutable std::map<std::string, std::optional<Picture>, std::less<>> pictures;
 };
