@@ -20,31 +20,12 @@
 #include "ui/TranslatePopupController.h"
 
 namespace {
-// A label's text from a translation key, kept current across language changes (and laid out right to left in
-// Arabic and Farsi).
-void Translate(GameObject* labelObject, std::string_view key)
-{
-    Localize::Bind(labelObject, key);
-}
-
-// The overlay of a scene with its dimming membrane (hidden until a popup opens).
-OverlayController* AddOverlay(GameObject* canvas)
-{
-    GameObject* overlay = canvas->AddChild("Overlay");
-    overlay->rect.size = canvas->rect.size;
-    auto* controller = overlay->AddComponent<OverlayController>();
-    GameObject* membrane = MakeImage(overlay, "Membrane", "", {{0.f, 0.f}, {1600.f, 900.f}}, Palette::dim);
-    membrane->SetActive(false);
-    controller->membrane = membrane;
-    return controller;
-}
-
 // The language popup: a grid of the game's languages, each with its flag, name and a marker when chosen.
 GameObject* AddLanguagePopup(GameObject* parent)
 {
     GameObject* popup = MakeImage(parent, "TranslatePopup", "Images/UI/popup_frame", {{0.f, 0.f}, {1200.f, 660.f}});
     auto* controller = popup->AddComponent<TranslatePopupController>();
-    Translate(MakeLabel(popup, "Title", "", 40, {{0.f, 272.f}, {900.f, 60.f}}, Palette::gold), "CHOOSE_LANGUAGE");
+    TranslateLabel(MakeLabel(popup, "Title", "", 40, {{0.f, 272.f}, {900.f, 60.f}}, Palette::gold), "CHOOSE_LANGUAGE");
     constexpr int columns = 5;
     constexpr float cellWidth = 220.f, cellHeight = 58.f;
     Handle<TranslatePopupController> handle(controller);
@@ -80,7 +61,7 @@ GameObject* AddLanguagePopup(GameObject* parent)
                                              c->LanguageSelectionFinished();
                                      },
                                      " ", 32);
-    Translate(confirm->FindChild("Text"), "OK");
+    TranslateLabel(confirm->FindChild("Text"), "OK");
     popup->SetActive(false);
     return popup;
 }
@@ -109,8 +90,8 @@ void BuildStart(Engine& engine, Scene&)
                                    },
                                    " ", 40);
     GameObject* label = start->FindChild("Text");
-    Translate(label, "START");
-    OverlayController* overlay = AddOverlay(canvas);
+    TranslateLabel(label, "START");
+    OverlayController* overlay = MakeSceneOverlay(canvas);
     controller->startButtonText = label;
     controller->overlayController = overlay;
     controller->translatePopup = AddLanguagePopup(canvas);

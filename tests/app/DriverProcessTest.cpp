@@ -1,59 +1,14 @@
 // The real executable driven through its headless protocol, across runs on one data folder.
 
+#include "tests/app/GameProcess.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using nlohmann::json;
-
-namespace {
-// A fresh data folder per test, removed afterwards.
-class DataFolder {
-public:
-    DataFolder()
-    {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("crypta-driver-" + std::to_string(random()));
-        std::filesystem::create_directories(path);
-    }
-    ~DataFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-// Runs one game process with the script on standard input; returns its answers, one JSON value per line.
-std::vector<json> RunGame(const DataFolder& data, const std::string& script, int* exitCode = nullptr,
-                          const std::string& now = "2026-12-29T12:00:00Z")
-{
-    std::filesystem::path input = data.path / "script.txt";
-    std::ofstream(input) << script;
-    std::string command = std::string(CRYPTAMINER_PATH) + " --headless --seed 7 --now " + now + " --data-dir '" +
-                          data.path.string() + "' < '" + input.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::vector<json> answers;
-    if(!pipe)
-        return answers;
-    std::string output;
-    char buffer[4096];
-    size_t read;
-    while((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, read);
-    int status = pclose(pipe);
-    if(exitCode)
-        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(output);
-    std::string line;
-    while(std::getline(lines, line))
-        answers.push_back(json::parse(line, nullptr, false));
-    return answers;
-}
-}
 
 TEST(DriverProcess, FirstStartReachesTheStartSceneAfterATenthOfASecond)
 {

@@ -1,6 +1,8 @@
 // The first playable loop played through the real executable's headless driver: tap in the room until Everex is
 // held, sell it in the bank, and find the money again in the next run.
 
+#include "tests/app/GameProcess.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,44 +18,6 @@
 using nlohmann::json;
 
 namespace {
-class DataFolder {
-public:
-    DataFolder()
-    {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("crypta-loop-" + std::to_string(random()));
-        std::filesystem::create_directories(path);
-    }
-    ~DataFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-// One game process with the script on standard input; its answers, one JSON value per line.
-std::vector<json> RunGame(const DataFolder& data, const std::vector<std::string>& script)
-{
-    std::filesystem::path input = data.path / "script.txt";
-    {
-        std::ofstream out(input);
-        for(const std::string& line : script)
-            out << line << '\n';
-    }
-    std::string command = std::string(CRYPTAMINER_PATH) + " --headless --seed 7 --now 2026-12-29T12:00:00Z --data-dir '" +
-                          data.path.string() + "' < '" + input.string() + "' 2>/dev/null";
-    std::vector<json> answers;
-    FILE* pipe = popen(command.c_str(), "r");
-    if(!pipe)
-        return answers;
-    std::string output;
-    char buffer[4096];
-    for(size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    pclose(pipe);
-    std::istringstream lines(output);
-    for(std::string line; std::getline(lines, line);)
-        answers.push_back(json::parse(line, nullptr, false));
-    return answers;
-}
-
 // The text of the named child of the first row (in a "tree" answer's node) whose "Icon" shows the picture.
 std::optional<std::string> RowText(const json& list, const std::string& picture, const std::string& child)
 {
