@@ -101,14 +101,16 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     std::unique_ptr<Engine> engine = MakeGameEngine(options, true);
     HeadlessDriver driver(*engine);
 #ifdef CRYPTA_HAS_WINDOW
-    // Real font metrics for the labels' line breaking, headless too (fonts need no display).
-    SdlTextMeasurer::Install(engine->GetResources().AssetRoot());
+    // Real font metrics for the labels' line breaking, headless too (fonts need no display). The offscreen
+    // renderer draws with the same fonts, so each font file is read and opened once.
+    auto text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine->GetResources().AssetRoot()));
+    SdlTextMeasurer::Install(text);
     // The offscreen target is made on the first draw, so runs that never draw pay nothing for it.
     std::unique_ptr<SdlOffscreen> offscreen;
     if(options.render)
-        driver.SetScreenshotFunction([&engine, &offscreen](const std::string& file, std::string& error) {
+        driver.SetScreenshotFunction([&engine, &offscreen, text](const std::string& file, std::string& error) {
             if(!offscreen)
-                offscreen = SdlOffscreen::Create(*engine);
+                offscreen = SdlOffscreen::Create(*engine, 1280, 720, text);
             if(!offscreen)
             {
                 error = "the offscreen renderer could not start (see the log)";

@@ -10,6 +10,15 @@
 #include <limits>
 #include <system_error>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#define CRYPTA_FONTS_MAPPED 1
+#else
+#define CRYPTA_FONTS_MAPPED 0
+#endif
+
 namespace {
 // The faces of the chain in the order the layout falls back through them.
 struct StandardFace {
@@ -50,6 +59,50 @@ bool FileExists(const std::filesystem::path& path)
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
+}
+
+std::shared_ptr<const FontFileBytes> FontFileBytes::Open(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::uintmax_t length = std::filesystem::file_size(file, error);
+    if(error || length == 0 || length > static_cast<std::uintmax_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    auto bytes = std::make_shared<FontFileBytes>(Tag{});
+    bytes->size = static_cast<int>(length);
+#if CRYPTA_FONTS_MAPPED
+    // A font of the chain is half a megabyte or more, of which a frame's glyphs need a few pages: a private
+    // read-only mapping costs page-cache lookups for those pages only, instead of copying the whole file.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if(fd >= 0)
+    {
+        void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if(mapping != MAP_FAILED)
+        {
+            bytes->mapped = mapping;
+            bytes->data = static_cast<const unsigned char*>(mapping);
+            return bytes;
+        }
+    }
+#endif
+    // One read of the whole file: reading it through stream iterators, a byte at a time, cost more than
+    // FreeType's opening of the face.
+    std::ifstream in(file, std::ios::binary);
+    if(!in)
+        return nullptr;
+    bytes->readCopy.resize(static_cast<size_t>(length));
+    if(!in.read(reinterpret_cast<char*>(bytes->readCopy.data()), static_cast<std::streamsize>(length)))
+        return nullptr;
+    bytes->data = bytes->readCopy.data();
+    return bytes;
+}
+
+FontFileBytes::~FontFileBytes()
+{
+#if CRYPTA_FONTS_MAPPED
+    if(mapped)
+        ::munmap(mapped, static_cast<size_t>(size));
+#endif
 }
 
 SdlFontLibrary::SdlFontLibrary(const std::filesystem::path& fontsFolder)
@@ -168,20 +221,8 @@ bool SdlFontLibrary::LoadBytes(Face& face)
             face.bytes = other.bytes;
             return true;
         }
-    // One read of the whole file: reading it through stream iterators, a byte at a time, cost more than
-    // FreeType's opening of the face.
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(face.source.file, error);
-    if(error || size == 0 || size > static_cast<std::uintmax_t>(std::numeric_limits<int>::max()))
-        return false;
-    std::ifstream in(face.source.file, std::ios::binary);
-    if(!in)
-        return false;
-    auto bytes = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(size));
-    if(!in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size)))
-        return false;
-    face.bytes = std::move(bytes);
-    return true;
+    face.bytes = FontFileBytes::Open(face.source.file);
+    return face.bytes != nullptr;
 }
 
 TTF_Font* SdlFontLibrary::Get(int faceIndex, int pixelSize, int style)
@@ -197,7 +238,7 @@ TTF_Font* SdlFontLibrary::Get(int faceIndex, int pixelSize, int style)
     TTF_Font* font = nullptr;
     if(LoadBytes(face))
     {
-        SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->Data(), face.bytes->Size());
         if(rw)
             font = TTF_OpenFontIndexRW(rw, 1, pixelSize, face.source.faceIndex);
     }

@@ -22,6 +22,30 @@ struct FontSource {
     bool backup = false;   // only for characters no other face has (the system's full copy of a subset font)
 };
 
+// A font file's bytes, mapped read-only where the system can (FreeType touches only the tables it needs, so
+// most pages are never read), otherwise read whole. Contract: the bytes stay put until this is destroyed; the
+// file is the game's own asset and is not rewritten while the game runs (a mapped file cut short would fault).
+class FontFileBytes {
+    struct Tag {};
+
+public:
+    explicit FontFileBytes(Tag) {}
+    // The file's bytes, or nullptr when it cannot be read or is empty or larger than an int can count.
+    static std::shared_ptr<const FontFileBytes> Open(const std::filesystem::path& file);
+    ~FontFileBytes();
+    FontFileBytes(const FontFileBytes&) = delete;
+    FontFileBytes& operator=(const FontFileBytes&) = delete;
+
+    const unsigned char* Data() const { return data; }
+    int Size() const { return size; }
+
+private:
+    const unsigned char* data = nullptr;
+    int size = 0;
+    void* mapped = nullptr;                 // the mapping, when mapped
+    std::vector<unsigned char> readCopy;    // the bytes, when read instead
+};
+
 // Owns the chain and the opened fonts. The game's own fonts come from the asset folder's Fonts/; a face missing
 // there is taken from Debian's Noto packages when installed (a development convenience, logged once), so a
 // partial asset folder still draws every script. The CJK faces are subsets of the characters the translations
@@ -55,7 +79,7 @@ private:
     struct Face {
         FontSource source;
         bool failed = false;
-        std::shared_ptr<std::vector<unsigned char>> bytes;   // the file, read once for every size
+        std::shared_ptr<const FontFileBytes> bytes;   // the file, mapped once for every size
         std::map<std::pair<int, int>, TTF_Font*> bySize;   // key: pixel size, style
         std::unordered_map<char32_t, bool> coverage;
     };
