@@ -2,56 +2,157 @@
 
 #include <png.h>
 
-#include <memory>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 // Larger sides are refused: no picture of the game comes near it, and a damaged or hostile header could
 // otherwise ask for gigabytes.
 constexpr png_uint_32 largestSide = 8192;
 
-struct ImageFree {
-    void operator()(png_image* image) const { png_image_free(image); }
+// What one read needs across libpng's error jump: kept in the caller's frame, so the jump skips no destructor.
+struct Decoder {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::vector<png_bytep> rows;
+    char message[256] = "";
+
+    ~Decoder()
+    {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if(file)
+            std::fclose(file);
+        if(surface)
+            SDL_FreeSurface(surface);
+    }
 };
-using ImageGuard = std::unique_ptr<png_image, ImageFree>;
+
+[[noreturn]] void OnError(png_structp png, png_const_charp message)
+{
+    auto* decoder = static_cast<Decoder*>(png_get_error_ptr(png));
+    std::snprintf(decoder->message, sizeof decoder->message, "%s", message);
+    png_longjmp(png, 1);
+}
 
 std::string Problem(const png_image& image, const std::string& fallback)
 {
     return image.message[0] != '\0' ? std::string(image.message) : fallback;
 }
+
+// A warning (an unknown chunk, a questionable profile) leaves the picture usable and is not worth a log line.
+void OnWarning(png_structp, png_const_charp) {}
+
+// An ARGB8888 surface whose pixels are not cleared first: every row is written by the decoder at once, and
+// clearing a background's 3.7 MB only to overwrite it was a visible part of the first frame. The pixels are
+// SDL's allocation, handed to the surface (as SDL_image does), so SDL_FreeSurface frees them.
+SDL_Surface* UnclearedSurface(int width, int height)
+{
+    int pitch = width * 4;
+    void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+    if(!pixels)
+    {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_BGRA32);
+    if(!surface)
+    {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    return surface;
+}
+
+// The decoding itself, after which `decoder.surface` holds the picture; false with `error` set otherwise. Only
+// plain values live in this frame, since libpng's errors jump back into it.
+bool Decode(Decoder& decoder, std::string& error)
+{
+    decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoder, OnError, OnWarning);
+    if(decoder.png)
+        decoder.info = png_create_info_struct(decoder.png);
+    if(!decoder.png || !decoder.info)
+    {
+        error = "no memory for the PNG reader";
+        return false;
+    }
+    if(setjmp(png_jmpbuf(decoder.png)))
+    {
+        error = decoder.message[0] != '\0' ? decoder.message : "damaged PNG data";
+        return false;
+    }
+    png_structp png = decoder.png;
+    png_infop info = decoder.info;
+    png_init_io(png, decoder.file);
+#ifdef PNG_IGNORE_ADLER32
+    // The zlib checksum over the unpacked pixels was a tenth of a background's decoding; the chunks' own CRCs
+    // still catch a damaged file.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(png, info);
+    png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if(width == 0 || height == 0 || width > largestSide || height > largestSide)
+    {
+        error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels refused (at most " + std::to_string(largestSide) + " a side)";
+        return false;
+    }
+    // Every colour type and depth to 8-bit B, G, R, A in memory, which is SDL's ARGB8888 on little-endian
+    // machines; no gamma correction, the pictures are drawn as stored.
+    int colourType = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if(colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if(png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4)
+    {
+        error = "unsupported PNG layout";
+        return false;
+    }
+    decoder.surface = UnclearedSurface(static_cast<int>(width), static_cast<int>(height));
+    if(!decoder.surface)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    decoder.rows.resize(height);
+    auto* pixels = static_cast<unsigned char*>(decoder.surface->pixels);
+    for(png_uint_32 y = 0; y < height; ++y)
+        decoder.rows[y] = pixels + static_cast<size_t>(y) * static_cast<size_t>(decoder.surface->pitch);
+    png_read_image(png, decoder.rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
 }
 
 SDL_Surface* PngFile::Load(const std::filesystem::path& file, std::string& error)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ImageGuard guard(&image);
-    if(!png_image_begin_read_from_file(&image, file.string().c_str()))
+    Decoder decoder;
+    decoder.file = std::fopen(file.string().c_str(), "rb");
+    if(!decoder.file)
     {
-        error = Problem(image, "not a readable PNG file");
+        error = "cannot open the file";
         return nullptr;
     }
-    if(image.width == 0 || image.height == 0 || image.width > largestSide || image.height > largestSide)
+    png_byte signature[8];
+    if(std::fread(signature, 1, sizeof signature, decoder.file) != sizeof signature ||
+       png_sig_cmp(signature, 0, sizeof signature) != 0)
     {
-        error = "picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                " pixels refused (at most " + std::to_string(largestSide) + " a side)";
+        error = "not a PNG file";
         return nullptr;
     }
-    // Memory order B, G, R, A on every machine, which is SDL's ARGB8888 on the little-endian ones.
-    image.format = PNG_FORMAT_BGRA;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
-                                                          static_cast<int>(image.height), 32,
-                                                          SDL_PIXELFORMAT_BGRA32);
-    if(!surface)
-    {
-        error = SDL_GetError();
+    std::rewind(decoder.file);
+    if(!Decode(decoder, error))
         return nullptr;
-    }
-    if(!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
-    {
-        error = Problem(image, "damaged PNG data");
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
+    SDL_Surface* surface = std::exchange(decoder.surface, nullptr);
     if(surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     {
         // Only on big-endian machines.
