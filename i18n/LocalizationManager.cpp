@@ -56,9 +56,17 @@ std::string DerivedUId(std::string_view name, int occurrence)
     mix(0);
     for(int shift = 0; shift < 32; shift += 8)
         mix(static_cast<unsigned char>(occurrence >> shift));
-    std::mt19937_64 spread(hash);
-    uint64_t high = spread();
-    uint64_t low = spread();
+    // Spread over 128 bits with SplitMix64 steps: seeding a Mersenne Twister for each of the asset's hundreds
+    // of keys was a visible part of the game's start-up. The identifiers live only in memory, so a new
+    // derivation changes nothing saved.
+    auto next = [&hash] {
+        uint64_t z = (hash += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    uint64_t high = next();
+    uint64_t low = next();
     return Hex128(high, low);
 }
 
