@@ -1,5 +1,7 @@
 #include "backend/sdl/PngFile.h"
 
+#include "backend/sdl/PixelMemory.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@ struct Decoder {
     png_structp png = nullptr;
     png_infop info = nullptr;
     SDL_Surface* surface = nullptr;
+    bool opaque = false;
     std::vector<png_bytep> rows;
     char message[256] = "";
 
@@ -44,29 +47,6 @@ std::string Problem(const png_image& image, const std::string& fallback)
 
 // A warning (an unknown chunk, a questionable profile) leaves the picture usable and is not worth a log line.
 void OnWarning(png_structp, png_const_charp) {}
-
-// An ARGB8888 surface whose pixels are not cleared first: every row is written by the decoder at once, and
-// clearing a background's 3.7 MB only to overwrite it was a visible part of the first frame. The pixels are
-// SDL's allocation, handed to the surface (as SDL_image does), so SDL_FreeSurface frees them.
-SDL_Surface* UnclearedSurface(int width, int height)
-{
-    int pitch = width * 4;
-    void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    if(!pixels)
-    {
-        SDL_OutOfMemory();
-        return nullptr;
-    }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_BGRA32);
-    if(!surface)
-    {
-        SDL_free(pixels);
-        return nullptr;
-    }
-    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
-    return surface;
-}
 
 // The decoding itself, after which `decoder.surface` holds the picture; false with `error` set otherwise. Only
 // plain values live in this frame, since libpng's errors jump back into it.
@@ -104,6 +84,7 @@ bool Decode(Decoder& decoder, std::string& error)
     // Every colour type and depth to 8-bit B, G, R, A in memory, which is SDL's ARGB8888 on little-endian
     // machines; no gamma correction, the pictures are drawn as stored.
     int colourType = png_get_color_type(png, info);
+    decoder.opaque = (colourType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS);
     png_set_expand(png);
     png_set_strip_16(png);
     if(colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
@@ -117,7 +98,9 @@ bool Decode(Decoder& decoder, std::string& error)
         error = "unsupported PNG layout";
         return false;
     }
-    decoder.surface = UnclearedSurface(static_cast<int>(width), static_cast<int>(height));
+    // Not cleared first: every row is written by the decoder at once.
+    decoder.surface = PixelMemory::UnclearedSurface(static_cast<int>(width), static_cast<int>(height),
+                                                    SDL_PIXELFORMAT_BGRA32);
     if(!decoder.surface)
     {
         error = SDL_GetError();
@@ -133,7 +116,7 @@ bool Decode(Decoder& decoder, std::string& error)
 }
 }
 
-SDL_Surface* PngFile::Load(const std::filesystem::path& file, std::string& error)
+SDL_Surface* PngFile::Load(const std::filesystem::path& file, std::string& error, bool* opaque)
 {
     Decoder decoder;
     decoder.file = std::fopen(file.string().c_str(), "rb");
@@ -153,6 +136,8 @@ SDL_Surface* PngFile::Load(const std::filesystem::path& file, std::string& error
     if(!Decode(decoder, error))
         return nullptr;
     SDL_Surface* surface = std::exchange(decoder.surface, nullptr);
+    if(opaque)
+        *opaque = decoder.opaque;
     if(surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     {
         // Only on big-endian machines.

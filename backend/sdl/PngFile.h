@@ -12,8 +12,9 @@ class PngFile {
 public:
     // The picture as an SDL_PIXELFORMAT_ARGB8888 surface with straight (not premultiplied) alpha, whatever the
     // file's colour type and depth; nullptr with `error` set when the file cannot be read or decoded or is
-    // unreasonably large. The caller frees the surface.
-    static SDL_Surface* Load(const std::filesystem::path& file, std::string& error);
+    // unreasonably large. The caller frees the surface. `opaque`, when given, tells whether the file itself
+    // rules out transparency (no alpha channel, no transparent colour), which spares the caller a scan.
+    static SDL_Surface* Load(const std::filesystem::path& file, std::string& error, bool* opaque = nullptr);
 
     // Writes the surface (any pixel format) as an 8-bit PNG, with an alpha channel when the surface has one;
     // false with `error` set when it cannot.

@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlOffscreen.h"
 
+#include "backend/sdl/PixelMemory.h"
 #include "backend/sdl/PngFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,7 +26,8 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(Engine& engine, int width, in
         Log::Error("Offscreen: refused size " + std::to_string(width) + " x " + std::to_string(height));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Not cleared here: every frame starts by filling the whole surface.
+    SDL_Surface* surface = PixelMemory::UnclearedSurface(width, height, SDL_PIXELFORMAT_ARGB8888);
     if(!surface)
     {
         Log::Error(std::string("Offscreen: no surface: ") + SDL_GetError());

@@ -47,20 +47,24 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
         return it->second.picture;
     Entry entry;
     std::string problem;
-    SDL_Surface* surface = PngFile::Load(file, problem);
+    bool opaque = false;
+    SDL_Surface* surface = PngFile::Load(file, problem, &opaque);
     if(!surface)
     {
         Log::Error("Picture " + key + " cannot be drawn: " + problem);
         return pictures.emplace(key, std::move(entry)).first->second.picture;
     }
-    bool opaque = AllOpaque(surface);
+    // A background without an alpha channel needs no pass over its pixels to know it covers what is below.
+    if(!opaque)
+        opaque = AllOpaque(surface);
     int w = surface->w, h = surface->h;
     // Stretched copies are made from the decoded pixels: a software texture is those pixels itself, any other
     // target needs them kept aside before the upload consumes the surface.
     SDL_Surface* keep = nullptr;
     if(target.PrefersPrestretched() && !target.TexturesAreSurfaces())
         keep = SDL_DuplicateSurface(surface);
-    entry.texture = target.MakeTexture(surface);
+    // Opaque pixels are already their own premultiplied form: no second pass over them.
+    entry.texture = target.MakeTexture(surface, opaque);
     if(!entry.texture)
     {
         Log::Error("Picture " + key + " cannot be drawn: " + SDL_GetError());
