@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -32,9 +33,16 @@ bool IsSafeResourcePath(std::string_view path)
 // Reads width and height from a PNG's IHDR chunk; false when the file is not a PNG.
 bool ReadPngSize(const std::filesystem::path& file, int& width, int& height)
 {
-    std::ifstream in(file, std::ios::binary);
+    // Unbuffered: a scene names a hundred pictures or more, and a buffered stream read 8 KB of each to look
+    // at 24 bytes.
+    std::FILE* in = std::fopen(file.string().c_str(), "rb");
+    if(!in)
+        return false;
+    std::setvbuf(in, nullptr, _IONBF, 0);
     std::array<unsigned char, 24> header{};
-    if(!in.read(reinterpret_cast<char*>(header.data()), header.size()))
+    size_t got = std::fread(header.data(), 1, header.size(), in);
+    std::fclose(in);
+    if(got != header.size())
         return false;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     for(int i = 0; i < 8; ++i)
