@@ -21,6 +21,7 @@ struct Decoder {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     std::vector<png_bytep> rows;
+    std::vector<unsigned char> packedRow;   // one row of 8-bit RGB, before it is widened
     char message[256] = "";
 
     ~Decoder()
@@ -85,15 +86,22 @@ bool Decode(Decoder& decoder, std::string& error)
     // machines; no gamma correction, the pictures are drawn as stored.
     int colourType = png_get_color_type(png, info);
     decoder.opaque = (colourType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    if(colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
-        png_set_gray_to_rgb(png);
-    png_set_bgr(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    // The backgrounds (8-bit RGB, one pass) are widened to pixels here: libpng's filler and channel swap,
+    // two byte-wise passes, took a third as long as unpacking the rows.
+    bool widenRgb = SDL_BYTEORDER == SDL_LIL_ENDIAN && colourType == PNG_COLOR_TYPE_RGB && decoder.opaque &&
+                    png_get_bit_depth(png, info) == 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+    if(!widenRgb)
+    {
+        png_set_expand(png);
+        png_set_strip_16(png);
+        if(colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+            png_set_gray_to_rgb(png);
+        png_set_bgr(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+    }
     png_read_update_info(png, info);
-    if(png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4)
+    if(png_get_rowbytes(png, info) != static_cast<size_t>(width) * (widenRgb ? 3 : 4))
     {
         error = "unsupported PNG layout";
         return false;
@@ -106,8 +114,23 @@ bool Decode(Decoder& decoder, std::string& error)
         error = SDL_GetError();
         return false;
     }
-    decoder.rows.resize(height);
     auto* pixels = static_cast<unsigned char*>(decoder.surface->pixels);
+    if(widenRgb)
+    {
+        decoder.packedRow.resize(static_cast<size_t>(width) * 3);
+        for(png_uint_32 y = 0; y < height; ++y)
+        {
+            png_read_row(png, decoder.packedRow.data(), nullptr);
+            const unsigned char* from = decoder.packedRow.data();
+            size_t offset = static_cast<size_t>(y) * static_cast<size_t>(decoder.surface->pitch);
+            auto* to = reinterpret_cast<Uint32*>(pixels + offset);
+            for(png_uint_32 x = 0; x < width; ++x, from += 3)
+                to[x] = 0xFF000000u | (Uint32{from[0]} << 16) | (Uint32{from[1]} << 8) | from[2];
+        }
+        png_read_end(png, nullptr);
+        return true;
+    }
+    decoder.rows.resize(height);
     for(png_uint_32 y = 0; y < height; ++y)
         decoder.rows[y] = pixels + static_cast<size_t>(y) * static_cast<size_t>(decoder.surface->pitch);
     png_read_image(png, decoder.rows.data());
