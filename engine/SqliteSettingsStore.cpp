@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -426,9 +427,33 @@ std::optional<SettingValue> SqliteSettingsStore::Get(std::string_view key)
     return value;
 }
 
+namespace {
+// Whether two stored values are the same to the bit (a float NaN equals itself here).
+bool SameValue(const std::optional<SettingValue>& a, const std::optional<SettingValue>& b)
+{
+    if(!a || !b)
+        return !a && !b;
+    if(a->kind != b->kind)
+        return false;
+    switch(a->kind)
+    {
+    case SettingKind::Int: return a->intValue == b->intValue;
+    case SettingKind::Float: return std::memcmp(&a->floatValue, &b->floatValue, sizeof(float)) == 0;
+    case SettingKind::Text: return a->textValue == b->textValue;
+    }
+    return false;
+}
+}
+
 void SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue> value)
 {
+    // The game writes its lists back whole on every save, mostly unchanged: a read (a few microseconds) spares the
+    // write, and a save after nothing changed then has nothing to sync (see Save).
+    if(value && connection && pending.find(key) == pending.end() && SameValue(Get(key), value))
+        return;
     int rc = connection ? Apply(key, value) : SQLITE_CANTOPEN;
+    if(rc == SQLITE_DONE)
+        unsyncedWrites = true;
     auto found = pending.find(key);
     if(rc == SQLITE_DONE)
     {
@@ -495,6 +520,9 @@ bool SqliteSettingsStore::Save()
         Log::Error("Settings store: save failed: " + lastError);
         return false;
     }
+    // Nothing written since the last synced commit: it is all durable already (the saves counter counts syncs).
+    if(!unsyncedWrites && pending.empty() && pendingQuarantine.empty() && !failedSinceSave)
+        return true;
     sqlite3* db = connection.get();
     // One synced commit makes this transaction and every earlier one in the journal durable.
     Execute("PRAGMA synchronous=FULL");
@@ -520,6 +548,7 @@ bool SqliteSettingsStore::Save()
     }
     pending.clear();
     pendingQuarantine.clear();
+    unsyncedWrites = false;
     failedSinceSave = false;
     lastError.clear();
     return true;
@@ -540,7 +569,10 @@ void SqliteSettingsStore::Quarantine(std::string_view key, std::string_view text
     QuarantinedText entry{std::string(key), std::string(text), std::string(reason)};
     int rc = connection ? InsertQuarantine(entry) : SQLITE_CANTOPEN;
     if(rc == SQLITE_DONE)
+    {
+        unsyncedWrites = true;
         return;
+    }
     pendingQuarantine.push_back(std::move(entry));
     if(connection)
         Fail("cannot keep the unreadable text of \"" + std::string(key) + "\" aside: " + Describe(rc) +

@@ -111,6 +111,8 @@ private:
     // Writes the storage refused, newest value per key (nothing: a delete); retried by Save().
     std::map<std::string, std::optional<SettingValue>, std::less<>> pending;
     std::vector<QuarantinedText> pendingQuarantine;
+    // A write reached the database since the last synced commit.
+    bool unsyncedWrites = true;
     bool failedSinceSave = false;
     std::string lastError;
 };

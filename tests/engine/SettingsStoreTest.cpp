@@ -224,6 +224,34 @@ TEST(SqliteSettingsStore, ValuesDeletesAndQuarantineSurviveReopen)
     EXPECT_EQ(store->QuarantinedTexts("auto_sale"), (std::vector<std::string>{"{bad", "["}));
 }
 
+TEST(SqliteSettingsStore, OnlySavesAfterARealChangeSyncTheFile)
+{
+    TempDir dir;
+    {
+        auto store = SqliteSettingsStore::Open(dir.path);
+        store->SetString("minedcryptaamountlist", "{\"Items\":[0,1.5]}");
+        store->SetFloat("music", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(store->Save());
+        // The keeper writes its lists back whole at every save, usually unchanged: those saves cost no sync.
+        store->SetString("minedcryptaamountlist", "{\"Items\":[0,1.5]}");
+        store->SetFloat("music", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(store->Save());
+        ASSERT_TRUE(store->Save());
+        store->SetString("minedcryptaamountlist", "{\"Items\":[0,2]}");
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "settings.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE name = 'saves'", -1, &query, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 2) << "two synced commits: the first save and the one after the change";
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    auto store = SqliteSettingsStore::Open(dir.path);
+    EXPECT_EQ(store->GetString("minedcryptaamountlist"), "{\"Items\":[0,2]}");
+}
+
 TEST(SqliteSettingsStore, EverySetReachesTheFileBeforeAnySave)
 {
     TempDir dir;
