@@ -14,7 +14,7 @@ public:
     Crypta(std::string code, std::string nameKey, std::string name, double amount, int index,
            CryptaPrice cryptaPrice, BonusMining bonusMining);
 
-    std::string code;           // short lower-case code; picture paths are "Images/Crypta/coin_" + code
+    std::string code;           // short lower-case code; it names the crypta's pictures
     std::string nameKey;        // translation key of the name (the English name)
     std::string name;           // the name in the current language
     double amount = 0.;         // amount the player holds
@@ -28,6 +28,10 @@ public:
 
     int GetIndex() const { return index; }
     const std::string& GetCode() const { return code; }
+    // The round coin picture, "Images/Crypta/coin_" + code.
+    std::string GetPicturePath() const { return "Images/Crypta/coin_" + code; }
+    // The flat coin picture of the flat-style rows: the same name in its own folder.
+    std::string GetFlatPicturePath() const { return "Images/CryptaFlat/coin_" + code; }
     const std::string& GetName() const { return name; }
     const std::string& GetNameKey() const { return nameKey; }
     CryptaPrice& GetCryptaPrice() { return cryptaPrice; }

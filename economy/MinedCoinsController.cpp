@@ -23,7 +23,7 @@ void MinedCoinsController::Start()
     {
         coin->SetActive(true);
         if(Image* picture = coin->GetComponent<Image>())
-            picture->SetPicture("Images/Crypta/coin_" + crypta->GetCode());
+            picture->SetPicture(crypta->GetPicturePath());
     }
     if(GameObject* amount = row->FindChild("AmountText"))
         if(Text* label = amount->GetComponent<Text>())

@@ -35,12 +35,12 @@ void BankCryptaController::Update()
 
 std::string BankCryptaController::IconPicture() const
 {
-    return "Images/Crypta/coin_" + crypta->GetCode();
+    return crypta->GetPicturePath();
 }
 
 std::string BankCryptaControllerNew::IconPicture() const
 {
-    return "Images/Crypta/coin_" + crypta->GetCode() + "2";
+    return crypta->GetFlatPicturePath();
 }
 
 void BankCryptaController::UpdateCryptaData()

@@ -44,7 +44,7 @@ protected:
     virtual std::string IconPicture() const;
 };
 
-// The same row with the flat coin picture ("coin_" + code + "2"), for screens that list cryptas in the flat style.
+// The same row with the flat coin picture (Crypta::GetFlatPicturePath), for screens that list cryptas in the flat style.
 class BankCryptaControllerNew : public BankCryptaController {
 protected:
     std::string IconPicture() const override;

@@ -16,7 +16,7 @@ void CryptaController::Start()
 
 std::string CryptaController::IconPicture() const
 {
-    return "Images/Crypta/coin_" + crypta->GetCode();
+    return crypta->GetPicturePath();
 }
 
 void CryptaController::UpdateCryptaData()
@@ -75,7 +75,7 @@ void CryptaControllerNew::Update()
 
 std::string CryptaControllerNew::IconPicture() const
 {
-    return "Images/Crypta/coin_" + crypta->GetCode() + "2";
+    return crypta->GetFlatPicturePath();
 }
 
 void CryptaListItemController::Start()

@@ -39,7 +39,7 @@ protected:
     virtual std::string IconPicture() const;
 };
 
-// The row with the flat coin picture ("coin_" + code + "2") that also follows the amount every frame.
+// The row with the flat coin picture (Crypta::GetFlatPicturePath) that also follows the amount every frame.
 class CryptaControllerNew : public CryptaController {
 public:
     void Update() override;

@@ -84,7 +84,7 @@ void CryptaInfoPopupController::ShowCrypta()
     {
         logo->SetActive(true);
         if(Image* image = logo->GetComponent<Image>())
-            image->SetPicture("Images/Crypta/coin_" + crypta->GetCode());
+            image->SetPicture(crypta->GetPicturePath());
     }
 }
 

@@ -211,7 +211,7 @@ TEST(CryptaRowVariants, FlatRowsShowTheFlatCoinAndFollowTheAmountEveryFrame)
     flat->crypta = &everex;
     everex.SetAmount(5.);
     engine.Frame(1. / 60);
-    EXPECT_EQ(flat->iconImage->GetPicturePath(), "Images/Crypta/coin_evx2");
+    EXPECT_EQ(flat->iconImage->GetPicturePath(), "Images/CryptaFlat/coin_evx");
     EXPECT_EQ(flat->cryptaName->text, everex.GetName());
     EXPECT_EQ(flat->amountText->text, "5");
     everex.SetAmount(7.5);
@@ -224,7 +224,7 @@ TEST(CryptaRowVariants, FlatRowsShowTheFlatCoinAndFollowTheAmountEveryFrame)
     icon->AddComponent<Image>();
     bankFlat->crypta = &everex;
     engine.Frame(1. / 60);
-    EXPECT_EQ(icon->GetComponent<Image>()->GetPicturePath(), "Images/Crypta/coin_evx2");
+    EXPECT_EQ(icon->GetComponent<Image>()->GetPicturePath(), "Images/CryptaFlat/coin_evx");
     engine.Destroy(row);
     engine.Destroy(bankRow);
     engine.Frame(1. / 60);

@@ -197,8 +197,10 @@ def draw_coin(c, cx, cy, r, color, emblem_name, ticker, flat=False):
 
 
 def make(out_dir):
-    """Write every coin picture under Images/Crypta and the reward logos under Images/CryptaAdv."""
+    """Write every coin picture under Images/Crypta, the flat ones under Images/CryptaFlat and the reward logos
+    under Images/CryptaAdv."""
     crypta = os.path.join(out_dir, "Images", "Crypta")
+    flat = os.path.join(out_dir, "Images", "CryptaFlat")
     adv = os.path.join(out_dir, "Images", "CryptaAdv")
     for code, _name, color, em in catalog.COINS:
         c = Canvas(128, 128)
@@ -207,7 +209,7 @@ def make(out_dir):
 
         c = Canvas(96, 96)
         draw_coin(c, 48, 46, 43, color, em, code.upper(), flat=True)
-        c.save(os.path.join(crypta, "coin_%s2.png" % code))
+        c.save(os.path.join(flat, "coin_%s.png" % code))
 
         c = Canvas(200, 200)
         rays = c.union(*[c.poly([(100, 100), (100 + math.cos(a - .12) * 100, 100 + math.sin(a - .12) * 100),

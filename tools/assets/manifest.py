@@ -22,7 +22,7 @@ def required_paths():
     """Every resource path (without extension, as the code writes it) that must exist under assets/."""
     p = []
     for code in catalog.COIN_CODES:
-        p += ["Images/Crypta/coin_%s" % code, "Images/Crypta/coin_%s2" % code, "Images/CryptaAdv/logo_%s" % code]
+        p += ["Images/Crypta/coin_%s" % code, "Images/CryptaFlat/coin_%s" % code, "Images/CryptaAdv/logo_%s" % code]
     p += ["Images/Crypta/coin_empty", "Images/Crypta/coin_hidden"]
     p += ["Images/Room/item_%d" % n for n in range(0, 53)]
     p += ["Images/Room/item_%db" % n for n in range(1, 53)]
