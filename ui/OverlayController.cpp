@@ -27,13 +27,9 @@ void OverlayController::MoveBack(GameObject* popup)
 
 void OverlayController::ShowPopup(GameObject* popup)
 {
-    if(!popup)
-        return;
-    MoveUnderOverlay(popup);
-    if(GameObject* dim = membrane.Get())
-        Util::PopupFadeIn(dim, fadeStart, fadeEnd, fadeSeconds);
-    Util::PopupFadeIn(popup, fadeStart, fadeEnd, fadeSeconds);
-    popup->SetAsLastSibling();
+    ShowPanel(popup);
+    if(popup)
+        popup->SetAsLastSibling();
 }
 
 void OverlayController::ShowPanel(GameObject* panel)

@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // A picture or text run uploaded to a target: an SDL texture, or for the software compositor an ARGB8888
@@ -34,6 +36,33 @@ struct DrawPaint {
     bool blend = true;                     // false: copied as is (an opaque picture at full opacity)
     int flip = SDL_FLIP_NONE;              // SDL_RendererFlip bits
 };
+
+// The four corners of a texture's source rectangle copied into destination and turned clockwise on screen (y down)
+// by degrees about center (relative to the destination's top left), as textured vertices in paint's colour,
+// in the order top left, top right, bottom right, bottom left; draw them as triangles {0, 1, 2} and {0, 2, 3}.
+inline void TurnedQuad(const DrawTexture& texture, const SDL_Rect& source, const SDL_FRect& destination,
+                       const DrawPaint& paint, double degrees, SDL_FPoint center, SDL_Vertex corners[4])
+{
+    float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    float u0 = static_cast<float>(source.x) / tw, u1 = static_cast<float>(source.x + source.w) / tw;
+    float v0 = static_cast<float>(source.y) / th, v1 = static_cast<float>(source.y + source.h) / th;
+    if(paint.flip & SDL_FLIP_HORIZONTAL)
+        std::swap(u0, u1);
+    if(paint.flip & SDL_FLIP_VERTICAL)
+        std::swap(v0, v1);
+    double radians = degrees * 3.14159265358979323846 / 180.0;
+    float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+    float cx = destination.x + center.x, cy = destination.y + center.y;
+    auto turn = [&](float x, float y) {
+        float rx = x - cx, ry = y - cy;
+        return SDL_FPoint{cx + rx * c - ry * s, cy + rx * s + ry * c};
+    };
+    float l = destination.x, t = destination.y, r = l + destination.w, b = t + destination.h;
+    corners[0] = {turn(l, t), paint.color, {u0, v0}};
+    corners[1] = {turn(r, t), paint.color, {u1, v0}};
+    corners[2] = {turn(r, b), paint.color, {u1, v1}};
+    corners[3] = {turn(l, b), paint.color, {u0, v1}};
+}
 
 // Contract: coordinates are drawable pixels (origin top left, y down); every primitive honours the clip.
 class DrawTarget {

@@ -197,24 +197,8 @@ void SoftwareTarget::CopyTurned(const DrawTexture& texture, const SDL_Rect& sour
 {
     if(!texture.surface || texture.width <= 0 || texture.height <= 0)
         return;
-    float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
-    float u0 = static_cast<float>(source.x) / tw, u1 = static_cast<float>(source.x + source.w) / tw;
-    float v0 = static_cast<float>(source.y) / th, v1 = static_cast<float>(source.y + source.h) / th;
-    if(paint.flip & SDL_FLIP_HORIZONTAL)
-        std::swap(u0, u1);
-    if(paint.flip & SDL_FLIP_VERTICAL)
-        std::swap(v0, v1);
-    // Clockwise on screen (y down) about the centre point.
-    double radians = degrees * 3.14159265358979323846 / 180.0;
-    float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
-    float cx = destination.x + center.x, cy = destination.y + center.y;
-    auto turn = [&](float x, float y) {
-        float rx = x - cx, ry = y - cy;
-        return SDL_FPoint{cx + rx * c - ry * s, cy + rx * s + ry * c};
-    };
-    float l = destination.x, t = destination.y, r = l + destination.w, b = t + destination.h;
-    SDL_Vertex v[4] = {{turn(l, t), paint.color, {u0, v0}}, {turn(r, t), paint.color, {u1, v0}},
-                       {turn(r, b), paint.color, {u1, v1}}, {turn(l, b), paint.color, {u0, v1}}};
+    SDL_Vertex v[4];
+    TurnedQuad(texture, source, destination, paint, degrees, center, v);
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     Triangles(&texture, v, 4, indices, 6);
 }
