@@ -46,11 +46,15 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     auto engine = std::make_unique<Engine>(std::move(services));
     RegisterGameScenes(*engine);
     engine->LoadScene("Preload");
+    return engine;
+}
+
+void StartPreload(Engine& engine)
+{
     // Two frames of no time: the first loads the preload scene, the second starts its objects, so that the game's
     // clock starts with them (the preload's 0.1 s then means 0.1 s of the game's time).
-    engine->Frame(0.);
-    engine->Frame(0.);
-    return engine;
+    engine.Frame(0.);
+    engine.Frame(0.);
 }
 
 namespace {
@@ -86,6 +90,7 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     if(!headless)
     {
         std::unique_ptr<Engine> engine = MakeGameEngine(options, false);
+        StartPreload(*engine);
         code = RunWindowed(*engine);
         engine.reset();
         ResetProcessState();
@@ -101,16 +106,20 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     std::unique_ptr<Engine> engine = MakeGameEngine(options, true);
     HeadlessDriver driver(*engine);
 #ifdef CRYPTA_HAS_WINDOW
+    // Made before the first frame, so the preload scene's labels are measured and its pictures warmed by them.
     // Real font metrics for the labels' line breaking, headless too (fonts need no display). The offscreen
     // renderer draws with the same fonts, so each font file is read and opened once.
     auto text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine->GetResources().AssetRoot()));
     SdlTextMeasurer::Install(text);
-    // The offscreen target is made on the first draw, so runs that never draw pay nothing for it.
+    // With --render the offscreen target is made at once, so that it decodes the pictures the game warms ahead
+    // (the room's background while the first screens show); runs without --render pay nothing for it.
     std::unique_ptr<SdlOffscreen> offscreen;
     if(options.render)
-        driver.SetScreenshotFunction([&engine, &offscreen, text](const std::string& file, std::string& error) {
-            if(!offscreen)
-                offscreen = SdlOffscreen::Create(*engine, 1280, 720, text);
+    {
+        offscreen = SdlOffscreen::Create(*engine, 1280, 720, text);
+        if(offscreen)
+            offscreen->Renderer().ServePictureWarming(engine->GetResources());
+        driver.SetScreenshotFunction([&offscreen](const std::string& file, std::string& error) {
             if(!offscreen)
             {
                 error = "the offscreen renderer could not start (see the log)";
@@ -123,7 +132,9 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
             error = "could not write the screenshot \"" + file + "\" (see the log)";
             return false;
         });
+    }
 #endif
+    StartPreload(*engine);
     code = driver.Run(in, out);
 #ifdef CRYPTA_HAS_WINDOW
     offscreen.reset();

@@ -9,9 +9,12 @@
 class Engine;
 
 // Makes the engine with its real services: the SQLite store in the data folder, libcurl, the desktop platform,
-// the manual clock (headless, starting at options.now) or the real one, and registers every scene, then loads the
-// preload scene. The caller owns the engine.
+// the manual clock (headless, starting at options.now) or the real one, and registers every scene, then asks for
+// the preload scene. The caller owns the engine, attaches what draws and measures, then calls StartPreload.
 std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless);
+
+// Runs the two frames of no time that build the preload scene and start its objects.
+void StartPreload(Engine& engine);
 
 // Runs the game as the options ask and returns the process exit code.
 int RunGame(const GameOptions& options, std::istream& in, std::ostream& out);

@@ -3,6 +3,7 @@
 
 #include "engine/MemorySettingsStore.h"
 #include "engine/SqliteSettingsStore.h"
+#include "i18n/LocalizationManager.h"
 #include "state/DateTimeText.h"
 #include "state/JsonHelper.h"
 #include "state/NumberText.h"
@@ -12,6 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -180,3 +183,15 @@ void BM_DateTimeTextRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_DateTimeTextRoundTrip);
 }
+
+// The translation asset read into the manager (done once at start-up, on the way to the first frame).
+static void BM_LoadTranslationAsset(benchmark::State& state)
+{
+    std::ifstream file(CRYPTA_ASSET_DIR "/Glossa/LocalizationManager.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string asset = text.str();
+    for(auto _ : state)
+        benchmark::DoNotOptimize(LocalizationManager::FromAssetText(asset));
+}
+BENCHMARK(BM_LoadTranslationAsset)->Unit(benchmark::kMicrosecond);

@@ -251,6 +251,7 @@ void Engine::DoSceneLoad()
         FreeDestroyed();
     }
     activeScene = std::make_unique<Scene>(*this, ownName);
+    ++sceneLoads;
     // Copy: the builder may register scenes.
     SceneBuilder build = *builder;
     BeginBatch();

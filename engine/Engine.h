@@ -93,6 +93,8 @@ public:
     const std::string& ActiveSceneName() const;
     Scene& PersistentScene() { return *persistentScene; }
     Event<const std::string&> onSceneLoaded;
+    // How many scenes have been loaded so far: a drawer sees a new screen by this number changing.
+    uint64_t SceneLoadCount() const { return sceneLoads; }
 
     // Frame loop
     // Runs one frame of deltaSeconds (the manual clock advances by it).
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<Scene> persistentScene;
     std::string pendingScene;
     bool hasPendingScene = false;
+    uint64_t sceneLoads = 0;
 
     std::vector<std::function<void()>> inputQueue;
     std::vector<Handle<Component>> pendingStarts;

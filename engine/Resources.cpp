@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 // Whether a resource path stays inside the asset folder: relative, no "..", no empty or drive-like steps.
@@ -99,6 +100,26 @@ std::optional<Picture> Resources::LoadPicture(std::string_view path) const
     }
     pictures.emplace(std::string(path), result);
     return result;
+}
+
+void Resources::WarmPicture(std::string_view path)
+{
+    std::optional<Picture> picture = LoadPicture(path);
+    if(!picture)
+        return;
+    if(pictureWarmer)
+        pictureWarmer(*picture);
+    else
+        waitingWarmRequests.push_back(*picture);
+}
+
+void Resources::SetPictureWarmer(std::function<void(const Picture&)> warmer)
+{
+    pictureWarmer = std::move(warmer);
+    if(!pictureWarmer)
+        return;
+    for(const Picture& picture : std::exchange(waitingWarmRequests, {}))
+        pictureWarmer(picture);
 }
 
 std::optional<SoundClip> Resources::LoadSound(std::string_view path) const

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameObject;
 
@@ -41,6 +42,12 @@ public:
     bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
 
     std::optional<Picture> LoadPicture(std::string_view path) const;
+    // Asks for the picture to be made ready for drawing ahead of its first use (the drawing backend decodes it
+    // on a worker thread): for a large picture of a screen that comes next. Requests made before a backend
+    // serves them wait for it; without one they cost nothing but their list. A missing picture is ignored.
+    void WarmPicture(std::string_view path);
+    // The backend's handler of warm requests (empty: none); installing one hands it the waiting requests.
+    void SetPictureWarmer(std::function<void(const Picture&)> warmer);
     std::optional<SoundClip> LoadSound(std::string_view path) const;
     // The whole file as text; absent when missing or unreadable.
     std::optional<std::string> LoadText(std::string_view path) const;
@@ -59,4 +66,6 @@ private:
     mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> resolved;
     // Pictures known so far: a screen that sets the same picture on many rows reads its header once.
     mutable std::map<std::string, std::optional<Picture>, std::less<>> pictures;
+    std::function<void(const Picture&)> pictureWarmer;
+    std::vector<Picture> waitingWarmRequests;
 };

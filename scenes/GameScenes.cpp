@@ -73,6 +73,8 @@ void BuildPreload(Engine& engine, Scene&)
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
     MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 40.f}, {520.f, 260.f}});
     engine.CreateObject("Preload")->AddComponent<PreloadController>();
+    // The title screen shares this background; the room's comes next and is the largest.
+    engine.GetResources().WarmPicture(roomBackground);
 }
 
 void BuildStart(Engine& engine, Scene&)

@@ -152,7 +152,7 @@ void BuildHomeScene(Engine& engine, Scene&)
 {
     AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
-    MakeImage(canvas, "Room", "Images/Room/room_bg", {{0.f, 0.f}, {1280.f, 720.f}})->GetComponent<Image>()
+    MakeImage(canvas, "Room", roomBackground, {{0.f, 0.f}, {1280.f, 720.f}})->GetComponent<Image>()
         ->raycastTarget = false;
     MakeRoomItems(canvas);
 

@@ -10,6 +10,10 @@ class Scene;
 // navigation (bank; the screens still to come open a "coming soon" notice).
 void BuildHomeScene(Engine& engine, Scene& scene);
 
+// The room's background: the largest picture of the first screens, so the preload scene asks for it to be
+// decoded ahead while the title shows.
+inline constexpr const char* roomBackground = "Images/Room/room_bg";
+
 // A scroll view at the placement under parent whose content (returned, named contentName) grows downwards with
 // its rows, laid out top to bottom with the given spacing.
 GameObject* MakeScrollList(GameObject* parent, const char* viewName, const char* contentName, float x, float y,

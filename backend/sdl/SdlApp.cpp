@@ -84,6 +84,7 @@ bool SdlApp::Open()
     SdlTextMeasurer::Install(text);
     target = std::make_unique<SdlRendererTarget>(sdlRenderer);
     renderer = std::make_unique<SdlRenderer>(*target, text->shaper);
+    renderer->ServePictureWarming(engine.GetResources());
     engine.SetAudio(SdlAudioDevice::Open());
     return true;
 }

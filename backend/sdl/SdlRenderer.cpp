@@ -61,8 +61,39 @@ const CanvasMapping& SdlRenderer::UpdateMapping()
     return mapping;
 }
 
+SdlRenderer::~SdlRenderer()
+{
+    if(warming)
+        warming->SetPictureWarmer(nullptr);
+}
+
+void SdlRenderer::ServePictureWarming(Resources& resources)
+{
+    if(warming)
+        warming->SetPictureWarmer(nullptr);
+    warming = &resources;
+    resources.SetPictureWarmer([this](const Picture& picture) { pictures.Prefetch(picture.file); });
+}
+
+void SdlRenderer::PrefetchPictures(GameObject& object)
+{
+    if(Image* image = object.GetComponent<Image>(); image && image->IsEnabled() && image->GetPicture())
+        pictures.Prefetch(image->GetPicture()->file);
+    for(GameObject* child : object.GetChildren())
+        if(child->ActiveSelf())
+            PrefetchPictures(*child);
+}
+
 void SdlRenderer::Draw(Engine& engine)
 {
+    // A new screen: its pictures are decoded side by side, while the first of them is being drawn.
+    if(engine.SceneLoadCount() != prefetchedScene)
+    {
+        prefetchedScene = engine.SceneLoadCount();
+        for(Canvas* canvas : Canvas::InDrawOrder(engine))
+            if(GameObject* root = canvas->GetGameObject(); root && root->ActiveInHierarchy())
+                PrefetchPictures(*root);
+    }
     UpdateMapping();
     drawn = 0;
     blinkTime = engine.GetClock().Time();

@@ -9,6 +9,7 @@
 
 class Engine;
 class GameObject;
+class Resources;
 class Text;
 
 // Order: canvases by sorting order; inside one, depth first, an object before its children and earlier siblings
@@ -19,8 +20,15 @@ class Text;
 class SdlRenderer {
 public:
     SdlRenderer(DrawTarget& target, SdlTextShaper& shaper);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the target, draws every canvas of the engine and leaves presenting to the caller.
+    // Decodes the pictures the game asks to warm (Resources::WarmPicture) ahead of their first draw, from now
+    // until this renderer goes. Contract: the resources outlive the renderer.
+    void ServePictureWarming(Resources& resources);
+    // Clears the target, draws every canvas of the engine and leaves presenting to the caller. The first draw of
+    // a new scene first starts decoding all its shown pictures side by side.
     void Draw(Engine& engine);
     // The mapping of the last Draw (or of the target's size now, before any).
     const CanvasMapping& Mapping() const { return mapping; }
@@ -44,6 +52,8 @@ private:
     };
 
     void DrawObject(GameObject& object, float opacity, const SDL_Rect& clip);
+    // Starts decoding the pictures of the object and its active descendants that are not cached yet.
+    void PrefetchPictures(GameObject& object);
     void DrawImage(GameObject& object, Image& image, const Placement& placement, float opacity);
     // With caret, the focused input field's insertion point is drawn after the text (blinking).
     void DrawText(GameObject& object, Text& text, const Placement& placement, float opacity, bool caret);
@@ -67,4 +77,6 @@ private:
     SDL_Rect clip{};   // the clip of the object being drawn
     double blinkTime = 0.;
     int drawn = 0;
+    uint64_t prefetchedScene = 0;     // the engine's scene load count when the pictures were last prefetched
+    Resources* warming = nullptr;     // whose warm requests this serves
 };

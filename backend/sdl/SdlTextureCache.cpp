@@ -1,36 +1,15 @@
 #include "backend/sdl/SdlTextureCache.h"
 
-#include "backend/sdl/PngFile.h"
 #include "engine/Log.h"
-
 
 namespace {
 // About five seconds at 60 frames per second.
 constexpr uint64_t keepFrames = 300;
 // Stretched copies larger than this (in pixels) are not worth their memory: drawn stretched instead.
 constexpr int64_t largestCopy = 1280 * 720;
-
-bool AllOpaque(SDL_Surface* surface)
-{
-    if(SDL_LockSurface(surface) != 0)
-        return false;
-    bool opaque = true;
-    for(int y = 0; y < surface->h && opaque; ++y)
-    {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for(int x = 0; x < surface->w; ++x)
-            if((row[x] >> 24) != 0xFF)
-            {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
-}
 }
 
-SdlTextureCache::SdlTextureCache(DrawTarget& target) : target(target) {}
+SdlTextureCache::SdlTextureCache(DrawTarget& target) : target(target), loader(target.TexturesAreSurfaces()) {}
 
 SdlTextureCache::~SdlTextureCache()
 {
@@ -46,25 +25,23 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
     if(auto it = pictures.find(key); it != pictures.end())
         return it->second.picture;
     Entry entry;
-    std::string problem;
-    bool opaque = false;
-    SDL_Surface* surface = PngFile::Load(file, problem, &opaque);
+    DecodedPicture decoded;
+    if(!loader.Take(key, decoded))
+        decoded = PictureLoader::Decode(file, target.TexturesAreSurfaces());
+    SDL_Surface* surface = decoded.surface;
     if(!surface)
     {
-        Log::Error("Picture " + key + " cannot be drawn: " + problem);
+        Log::Error("Picture " + key + " cannot be drawn: " + decoded.problem);
         return pictures.emplace(key, std::move(entry)).first->second.picture;
     }
-    // A background without an alpha channel needs no pass over its pixels to know it covers what is below.
-    if(!opaque)
-        opaque = AllOpaque(surface);
+    bool opaque = decoded.opaque;
     int w = surface->w, h = surface->h;
     // Stretched copies are made from the decoded pixels: a software texture is those pixels itself, any other
     // target needs them kept aside before the upload consumes the surface.
     SDL_Surface* keep = nullptr;
     if(target.PrefersPrestretched() && !target.TexturesAreSurfaces())
         keep = SDL_DuplicateSurface(surface);
-    // Opaque pixels are already their own premultiplied form: no second pass over them.
-    entry.texture = target.MakeTexture(surface, opaque);
+    entry.texture = target.MakeTexture(surface, decoded.premultiplied);
     if(!entry.texture)
     {
         Log::Error("Picture " + key + " cannot be drawn: " + SDL_GetError());
@@ -81,6 +58,13 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
     }
     entry.picture = {entry.texture.get(), w, h, opaque};
     return pictures.emplace(key, std::move(entry)).first->second.picture;
+}
+
+void SdlTextureCache::Prefetch(const std::filesystem::path& file)
+{
+    std::string key = file.string();
+    if(pictures.count(key) == 0 && !loader.Has(key))
+        loader.Start(file);
 }
 
 const CachedPicture& SdlTextureCache::Scaled(const std::filesystem::path& file, int width, int height)

@@ -2,6 +2,7 @@
 // The pictures' textures, loaded once per file (PNG, through PngFile).
 
 #include "backend/sdl/DrawTarget.h"
+#include "backend/sdl/PictureLoader.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,9 @@ public:
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     const CachedPicture& Get(const std::filesystem::path& file);
+    // Starts decoding the file on a worker thread, so that a later Get finds it decoded or nearly so; nothing
+    // when it is cached or already on its way.
+    void Prefetch(const std::filesystem::path& file);
     // The picture stretched to width x height pixels (the original when the target stretches cheaply, the size
     // is its own, or the copy would be very large).
     const CachedPicture& Scaled(const std::filesystem::path& file, int width, int height);
@@ -55,4 +59,5 @@ private:
     std::map<std::string, Entry> pictures;
     std::map<std::tuple<std::string, int, int>, ScaledEntry> scaled;
     uint64_t frame = 0;
+    PictureLoader loader;   // last: its workers stop before the maps above go
 };

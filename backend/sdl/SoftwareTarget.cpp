@@ -1,5 +1,7 @@
 #include "backend/sdl/SoftwareTarget.h"
 
+#include "backend/sdl/PixelRows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,21 +36,7 @@ inline uint32_t OverPremultiplied(uint32_t d, uint32_t r, uint32_t g, uint32_t b
            (clamp(g + Div255(dg * ia)) << 8) | clamp(b + Div255(db * ia));
 }
 
-// Every channel of a pixel times f / 255, rounded, two channels per multiply (no branch, so loops vectorise).
-inline uint32_t ScalePixel(uint32_t p, uint32_t f)
-{
-    uint32_t rb = (p & 0x00FF00FFu) * f + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * f + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return rb | ag;
-}
-
-// A premultiplied source pixel over the destination.
-inline uint32_t OverPacked(uint32_t d, uint32_t s)
-{
-    return s + ScalePixel(d, 255 - (s >> 24));
-}
+using PixelRows::Scale;
 
 // One premultiplied source pixel, modulated by the paint, onto a destination pixel.
 inline void Put(uint32_t& d, uint32_t s, const SDL_Color& m, bool modulate, bool blend)
@@ -117,7 +105,7 @@ void SoftwareTarget::FillRect(const SDL_FRect& rect, SDL_Color color)
     if(color.a == 0 || !Intersect(clip, x0, y0, x1, y1))
         return;
     uint32_t solid = 0xFF000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-    uint32_t premultiplied = ScalePixel(solid, color.a);
+    uint32_t premultiplied = Scale(solid, color.a);
     uint32_t keep = 255 - color.a;
     for(int y = y0; y < y1; ++y)
     {
@@ -125,8 +113,7 @@ void SoftwareTarget::FillRect(const SDL_FRect& rect, SDL_Color color)
         if(color.a == 255)
             std::fill(row + x0, row + x1, solid);
         else
-            for(int x = x0; x < x1; ++x)
-                row[x] = premultiplied + ScalePixel(row[x], keep);
+            PixelRows::TintRow(row + x0, x1 - x0, premultiplied, keep);
     }
 }
 
@@ -174,11 +161,9 @@ void SoftwareTarget::Copy(const DrawTexture& texture, const SDL_Rect& source, co
             // The common case (pictures, white text at full colour): premultiplied over, branch free.
             const uint32_t* from = srow + (x0 - dx);
             if(m.a == 255)
-                for(int x = x0; x < x1; ++x)
-                    drow[x] = OverPacked(drow[x], from[x - x0]);
+                PixelRows::OverRow(drow + x0, from, x1 - x0);
             else
-                for(int x = x0; x < x1; ++x)
-                    drow[x] = OverPacked(drow[x], ScalePixel(from[x - x0], m.a));
+                PixelRows::FadedOverRow(drow + x0, from, x1 - x0, m.a);
             continue;
         }
         for(int x = x0; x < x1; ++x)
