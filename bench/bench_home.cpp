@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -69,8 +70,16 @@ static void BM_HomeSceneFrame(benchmark::State& state)
         state.SkipWithError("the Home scene or the offscreen target could not be made");
         return;
     }
+    double slowest = 0.;
     for(auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
         home.Step();
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
+    }
     state.counters["drawn"] = home.offscreen->Renderer().DrawnCount();
+    // The worst single frame in milliseconds (a frame that lays out new labels costs more than the mean).
+    state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_HomeSceneFrame)->ArgName("every_item")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
