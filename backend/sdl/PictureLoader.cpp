@@ -1,5 +1,6 @@
 #include "backend/sdl/PictureLoader.h"
 
+#include "backend/sdl/PixelRows.h"
 #include "backend/sdl/PngFile.h"
 
 #include <algorithm>
@@ -9,39 +10,9 @@ namespace {
 // rest beside it, and more would mostly contend for memory bandwidth.
 constexpr unsigned maxWorkers = 3;
 
-uint32_t Div255(uint32_t x)
+uint32_t* Row(SDL_Surface* surface, int y)
 {
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
-// Whether every pixel of a 32-bit surface has full alpha.
-bool AllOpaque(const SDL_Surface* surface)
-{
-    for(int y = 0; y < surface->h; ++y)
-    {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for(int x = 0; x < surface->w; ++x)
-            if((row[x] >> 24) != 0xFF)
-                return false;
-    }
-    return true;
-}
-
-// Multiplies the colour of every pixel that is not opaque by its alpha (ARGB8888).
-void Premultiply(SDL_Surface* surface)
-{
-    for(int y = 0; y < surface->h; ++y)
-    {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for(int x = 0; x < surface->w; ++x)
-        {
-            uint32_t p = row[x], a = p >> 24;
-            if(a == 255)
-                continue;
-            row[x] = (a << 24) | (Div255(((p >> 16) & 255) * a) << 16) | (Div255(((p >> 8) & 255) * a) << 8) |
-                     Div255((p & 255) * a);
-        }
-    }
+    return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
 }
 }  // namespace
 
@@ -69,13 +40,20 @@ DecodedPicture PictureLoader::Decode(const std::filesystem::path& file, bool pre
     if(!result.surface)
         return result;
     // A background without an alpha channel needs no pass over its pixels to know it covers what is below.
-    if(!result.opaque && result.surface->format->format == SDL_PIXELFORMAT_ARGB8888)
-        result.opaque = AllOpaque(result.surface);
+    SDL_Surface* surface = result.surface;
+    bool argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if(!result.opaque && argb)
+    {
+        result.opaque = true;
+        for(int y = 0; y < surface->h && result.opaque; ++y)
+            result.opaque = PixelRows::OpaqueRow(Row(surface, y), surface->w);
+    }
     // Opaque pixels are already their own premultiplied form.
     result.premultiplied = result.opaque;
-    if(premultiply && !result.opaque && result.surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+    if(premultiply && !result.opaque && argb)
     {
-        Premultiply(result.surface);
+        for(int y = 0; y < surface->h; ++y)
+            PixelRows::PremultiplyRow(Row(surface, y), surface->w);
         result.premultiplied = true;
     }
     return result;

@@ -11,6 +11,35 @@
 
 namespace PixelRows {
 
+// x / 255 rounded, exact for 0..65025.
+inline uint32_t Div255(uint32_t x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Whether every one of the n pixels has full alpha.
+inline bool OpaqueRow(const uint32_t* row, int n)
+{
+    for(int i = 0; i < n; ++i)
+        if((row[i] >> 24) != 0xFF)
+            return false;
+    return true;
+}
+
+// Straight alpha to premultiplied, in place: the colour of every pixel that is not opaque times its alpha.
+inline void PremultiplyRow(uint32_t* row, int n)
+{
+    for(int i = 0; i < n; ++i)
+    {
+        uint32_t p = row[i], a = p >> 24;
+        if(a == 255)
+            continue;
+        row[i] = (a << 24) | (Div255(((p >> 16) & 255) * a) << 16) | (Div255(((p >> 8) & 255) * a) << 8) |
+                 Div255((p & 255) * a);
+    }
+}
+
 // Every channel of a pixel times f / 255, rounded, two channels per multiply.
 inline uint32_t Scale(uint32_t p, uint32_t f)
 {

@@ -9,12 +9,7 @@
 #include <utility>
 
 namespace {
-// x / 255 rounded, exact for 0..65025.
-inline uint32_t Div255(uint32_t x)
-{
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
+using PixelRows::Div255;
 
 inline uint32_t* Row(SDL_Surface* surface, int y)
 {
@@ -351,16 +346,6 @@ std::unique_ptr<DrawTexture> SoftwareTarget::MakeTexture(SDL_Surface* picture, b
     }
     if(!premultiplied)
         for(int y = 0; y < picture->h; ++y)
-        {
-            uint32_t* row = Row(picture, y);
-            for(int x = 0; x < picture->w; ++x)
-            {
-                uint32_t p = row[x], a = p >> 24;
-                if(a == 255)
-                    continue;
-                row[x] = (a << 24) | (Div255(((p >> 16) & 255) * a) << 16) | (Div255(((p >> 8) & 255) * a) << 8) |
-                         Div255((p & 255) * a);
-            }
-        }
+            PixelRows::PremultiplyRow(Row(picture, y), picture->w);
     return std::make_unique<DrawTexture>(picture);
 }

@@ -7,6 +7,7 @@
 #include "backend/sdl/PictureLoader.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlOffscreen.h"
+#include "backend/sdl/SoftwareTarget.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,25 @@ TEST(PictureLoader, TakenPicturesAreThoseADecodeHereGives)
         DecodedPicture never;
         EXPECT_FALSE(loader.Take((assets.Root() / "never-started.png").string(), never));
     }
+}
+
+TEST(PictureLoader, PremultipliedOnAWorkerAsTheSoftwareTargetWouldPremultiply)
+{
+    // A picture decoded on a worker and one the compositor premultiplies itself (a straight-alpha upload) must
+    // give the same pixels, or the same picture would draw differently depending on who decoded it.
+    ScratchAssets assets("premultiply");
+    std::filesystem::path file = WritePicture(assets, "p", 64, 48, 3);
+    DecodedPicture ahead = PictureLoader::Decode(file, true), straight = PictureLoader::Decode(file, false);
+    ASSERT_TRUE(ahead.premultiplied);
+    ASSERT_FALSE(straight.premultiplied);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SoftwareTarget target(frame);
+    std::unique_ptr<DrawTexture> texture = target.MakeTexture(straight.surface, false);
+    ASSERT_TRUE(texture && texture->surface);
+    EXPECT_TRUE(SamePixels(ahead.surface, texture->surface));
+    SDL_FreeSurface(ahead.surface);
+    texture.reset();
+    SDL_FreeSurface(frame);
 }
 
 TEST(PictureLoader, PicturesNeverTakenAreFreedWithTheLoader)
