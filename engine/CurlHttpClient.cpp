@@ -1,12 +1,11 @@
 #include "engine/CurlHttpClient.h"
 
+#include "engine/DynamicLibrary.h"
 #include "engine/Log.h"
 
 // Only the types and constants are taken from the header; every call goes through the table below.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <deque>
@@ -49,49 +48,37 @@ struct CurlLoad {
     std::string problem;
 };
 
-template <typename Function>
-bool Bind(void* library, const char* name, Function& target, std::string& problem)
-{
-    // POSIX guarantees that a data pointer from dlsym converts to a function pointer.
-    target = reinterpret_cast<Function>(dlsym(library, name));
-    if(!target && problem.empty())
-        problem = std::string("libcurl has no ") + name;
-    return target != nullptr;
-}
-
 CurlLoad LoadCurl()
 {
     CurlLoad load;
-    void* library = dlopen(curlLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if(!library)
+    DynamicLibrary library(curlLibraryName);
+    if(!library.IsOpen())
     {
-        const char* why = dlerror();
-        load.problem = std::string(curlLibraryName) + " could not be loaded (" + (why ? why : "unknown reason") + ")";
+        load.problem = library.Problem();
         return load;
     }
     CurlApi& api = load.api;
-    std::string& problem = load.problem;
-    bool all = Bind(library, "curl_global_init", api.global_init, problem)
-               & Bind(library, "curl_easy_strerror", api.easy_strerror, problem)
-               & Bind(library, "curl_easy_init", api.easy_init, problem)
-               & Bind(library, "curl_easy_reset", api.easy_reset, problem)
-               & Bind(library, "curl_easy_cleanup", api.easy_cleanup, problem)
-               & Bind(library, "curl_easy_setopt", api.easy_setopt, problem)
-               & Bind(library, "curl_easy_getinfo", api.easy_getinfo, problem)
-               & Bind(library, "curl_slist_append", api.slist_append, problem)
-               & Bind(library, "curl_slist_free_all", api.slist_free_all, problem)
-               & Bind(library, "curl_multi_init", api.multi_init, problem)
-               & Bind(library, "curl_multi_add_handle", api.multi_add_handle, problem)
-               & Bind(library, "curl_multi_remove_handle", api.multi_remove_handle, problem)
-               & Bind(library, "curl_multi_perform", api.multi_perform, problem)
-               & Bind(library, "curl_multi_info_read", api.multi_info_read, problem)
-               & Bind(library, "curl_multi_poll", api.multi_poll, problem)
-               & Bind(library, "curl_multi_cleanup", api.multi_cleanup, problem)
-               & Bind(library, "curl_multi_strerror", api.multi_strerror, problem);
+    bool all = library.Bind("curl_global_init", api.global_init)
+               & library.Bind("curl_easy_strerror", api.easy_strerror)
+               & library.Bind("curl_easy_init", api.easy_init)
+               & library.Bind("curl_easy_reset", api.easy_reset)
+               & library.Bind("curl_easy_cleanup", api.easy_cleanup)
+               & library.Bind("curl_easy_setopt", api.easy_setopt)
+               & library.Bind("curl_easy_getinfo", api.easy_getinfo)
+               & library.Bind("curl_slist_append", api.slist_append)
+               & library.Bind("curl_slist_free_all", api.slist_free_all)
+               & library.Bind("curl_multi_init", api.multi_init)
+               & library.Bind("curl_multi_add_handle", api.multi_add_handle)
+               & library.Bind("curl_multi_remove_handle", api.multi_remove_handle)
+               & library.Bind("curl_multi_perform", api.multi_perform)
+               & library.Bind("curl_multi_info_read", api.multi_info_read)
+               & library.Bind("curl_multi_poll", api.multi_poll)
+               & library.Bind("curl_multi_cleanup", api.multi_cleanup)
+               & library.Bind("curl_multi_strerror", api.multi_strerror);
     if(!all)
     {
         // Too old a libcurl (curl_multi_poll came with 7.66); it stays loaded, harmlessly.
-        load.problem += " (" + std::string(curlLibraryName) + " is too old)";
+        load.problem = library.Problem() + " (" + std::string(curlLibraryName) + " is too old)";
         return load;
     }
     // libcurl's global set-up is not thread-safe and must happen once before any handle exists.

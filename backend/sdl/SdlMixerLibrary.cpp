@@ -1,6 +1,6 @@
 #include "backend/sdl/SdlMixerLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/DynamicLibrary.h"
 
 #include <mutex>
 
@@ -14,48 +14,36 @@ struct MixerLoad {
     std::string problem;
 };
 
-template <typename Function>
-bool Bind(void* handle, const char* name, Function& target, std::string& problem)
-{
-    // POSIX guarantees that a data pointer from dlsym converts to a function pointer.
-    target = reinterpret_cast<Function>(dlsym(handle, name));
-    if(!target && problem.empty())
-        problem = std::string(mixerLibraryName) + " has no " + name;
-    return target != nullptr;
-}
-
 MixerLoad LoadMixer()
 {
     MixerLoad load;
-    void* handle = dlopen(mixerLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if(!handle)
+    DynamicLibrary library(mixerLibraryName);
+    if(!library.IsOpen())
     {
-        const char* why = dlerror();
-        load.problem = std::string(mixerLibraryName) + " could not be loaded (" + (why ? why : "unknown reason") + ")";
+        load.problem = library.Problem();
         return load;
     }
     SdlMixerLibrary& mix = load.library;
-    std::string& problem = load.problem;
-    load.ok = Bind(handle, "Mix_OpenAudio", mix.OpenAudio, problem)
-              & Bind(handle, "Mix_CloseAudio", mix.CloseAudio, problem)
-              & Bind(handle, "Mix_Init", mix.Init, problem)
-              & Bind(handle, "Mix_Quit", mix.Quit, problem)
-              & Bind(handle, "Mix_AllocateChannels", mix.AllocateChannels, problem)
-              & Bind(handle, "Mix_LoadWAV", mix.LoadWAV, problem)
-              & Bind(handle, "Mix_LoadMUS", mix.LoadMUS, problem)
-              & Bind(handle, "Mix_FreeChunk", mix.FreeChunk, problem)
-              & Bind(handle, "Mix_FreeMusic", mix.FreeMusic, problem)
-              & Bind(handle, "Mix_PlayChannel", mix.PlayChannel, problem)
-              & Bind(handle, "Mix_HaltChannel", mix.HaltChannel, problem)
-              & Bind(handle, "Mix_Playing", mix.Playing, problem)
-              & Bind(handle, "Mix_GroupOldest", mix.GroupOldest, problem)
-              & Bind(handle, "Mix_Volume", mix.Volume, problem)
-              & Bind(handle, "Mix_PlayMusic", mix.PlayMusic, problem)
-              & Bind(handle, "Mix_HaltMusic", mix.HaltMusic, problem)
-              & Bind(handle, "Mix_PlayingMusic", mix.PlayingMusic, problem)
-              & Bind(handle, "Mix_VolumeMusic", mix.VolumeMusic, problem);
+    load.ok = library.Bind("Mix_OpenAudio", mix.OpenAudio)
+              & library.Bind("Mix_CloseAudio", mix.CloseAudio)
+              & library.Bind("Mix_Init", mix.Init)
+              & library.Bind("Mix_Quit", mix.Quit)
+              & library.Bind("Mix_AllocateChannels", mix.AllocateChannels)
+              & library.Bind("Mix_LoadWAV", mix.LoadWAV)
+              & library.Bind("Mix_LoadMUS", mix.LoadMUS)
+              & library.Bind("Mix_FreeChunk", mix.FreeChunk)
+              & library.Bind("Mix_FreeMusic", mix.FreeMusic)
+              & library.Bind("Mix_PlayChannel", mix.PlayChannel)
+              & library.Bind("Mix_HaltChannel", mix.HaltChannel)
+              & library.Bind("Mix_Playing", mix.Playing)
+              & library.Bind("Mix_GroupOldest", mix.GroupOldest)
+              & library.Bind("Mix_Volume", mix.Volume)
+              & library.Bind("Mix_PlayMusic", mix.PlayMusic)
+              & library.Bind("Mix_HaltMusic", mix.HaltMusic)
+              & library.Bind("Mix_PlayingMusic", mix.PlayingMusic)
+              & library.Bind("Mix_VolumeMusic", mix.VolumeMusic);
     if(!load.ok)
-        problem += " (an SDL_mixer older than 2.6)";   // it stays loaded, harmlessly
+        load.problem = library.Problem() + " (an SDL_mixer older than 2.6)";   // it stays loaded, harmlessly
     return load;
 }
 }
