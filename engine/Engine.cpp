@@ -84,14 +84,17 @@ void Engine::SetSettings(std::unique_ptr<SettingsStore> store)
 
 // ---- objects ----
 
+GameObject& Engine::DefaultParent()
+{
+    if(!activeScene)
+        activeScene = std::make_unique<Scene>(*this, "");
+    return activeScene->Root();
+}
+
 GameObject* Engine::CreateObject(std::string name, GameObject* parent)
 {
     if(!parent)
-    {
-        if(!activeScene)
-            activeScene = std::make_unique<Scene>(*this, "");
-        parent = &activeScene->Root();
-    }
+        parent = &DefaultParent();
     assert(!parent->IsDestroyed() && "CreateObject under a destroyed parent: keep a handle and check it first");
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
@@ -133,36 +136,29 @@ GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* paren
         return nullptr;
     }
     if(!parent)
-    {
-        if(!activeScene)
-            activeScene = std::make_unique<Scene>(*this, "");
-        parent = &activeScene->Root();
-    }
+        parent = &DefaultParent();
     BeginBatch();
     GameObject* made = (*builder)(parent);
     EndBatch();
     return made;
 }
 
-GameObject* Engine::SearchByName(GameObject& from, std::string_view name, bool includeInactive) const
+GameObject* Engine::SearchScenes(std::string_view name, bool includeInactive) const
 {
-    return from.FindDescendant(name, includeInactive);
+    if(activeScene)
+        if(GameObject* found = activeScene->Root().FindDescendant(name, includeInactive))
+            return found;
+    return persistentScene->Root().FindDescendant(name, includeInactive);
 }
 
 GameObject* Engine::Find(std::string_view name) const
 {
-    if(activeScene)
-        if(GameObject* found = SearchByName(activeScene->Root(), name, false))
-            return found;
-    return SearchByName(persistentScene->Root(), name, false);
+    return SearchScenes(name, false);
 }
 
 GameObject* Engine::FindIncludingInactive(std::string_view name) const
 {
-    if(activeScene)
-        if(GameObject* found = SearchByName(activeScene->Root(), name, true))
-            return found;
-    return SearchByName(persistentScene->Root(), name, true);
+    return SearchScenes(name, true);
 }
 
 GameObject* Engine::FindPath(std::string_view path) const

@@ -156,7 +156,10 @@ private:
     void DoSceneLoad();
     void DestroyTree(GameObject& root);
     void FinalizeDestroyed(GameObject& object);
-    GameObject* SearchByName(GameObject& from, std::string_view name, bool includeInactive) const;
+    // The first object with that name in the active scene, then in the persistent objects.
+    GameObject* SearchScenes(std::string_view name, bool includeInactive) const;
+    // Where an object made without a parent goes: the root of the active scene, made if there is none yet.
+    GameObject& DefaultParent();
 
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SettingsStore> settings;

@@ -2,54 +2,6 @@
 
 #include "engine/Log.h"
 
-int32_t MemorySettingsStore::GetInt(std::string_view key, int32_t defaultValue)
-{
-    auto found = values.find(key);
-    if(found == values.end() || found->second.kind != SettingKind::Int)
-        return defaultValue;
-    return found->second.intValue;
-}
-
-void MemorySettingsStore::SetInt(std::string_view key, int32_t value)
-{
-    SettingValue stored;
-    stored.kind = SettingKind::Int;
-    stored.intValue = value;
-    Put(key, std::move(stored));
-}
-
-float MemorySettingsStore::GetFloat(std::string_view key, float defaultValue)
-{
-    auto found = values.find(key);
-    if(found == values.end() || found->second.kind != SettingKind::Float)
-        return defaultValue;
-    return found->second.floatValue;
-}
-
-void MemorySettingsStore::SetFloat(std::string_view key, float value)
-{
-    SettingValue stored;
-    stored.kind = SettingKind::Float;
-    stored.floatValue = value;
-    Put(key, std::move(stored));
-}
-
-std::string MemorySettingsStore::GetString(std::string_view key, std::string_view defaultValue)
-{
-    auto found = values.find(key);
-    if(found == values.end() || found->second.kind != SettingKind::Text)
-        return std::string(defaultValue);
-    return found->second.textValue;
-}
-
-void MemorySettingsStore::SetString(std::string_view key, std::string_view value)
-{
-    SettingValue stored;
-    stored.kind = SettingKind::Text;
-    stored.textValue = std::string(value);
-    Put(key, std::move(stored));
-}
-
 bool MemorySettingsStore::HasKey(std::string_view key)
 {
     return values.find(key) != values.end();

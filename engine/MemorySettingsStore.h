@@ -12,12 +12,6 @@
 // the game asked for durability, and a simulated storage failure lets screens show their "cannot save" message.
 class MemorySettingsStore : public SettingsStore {
 public:
-    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) override;
-    void SetInt(std::string_view key, int32_t value) override;
-    float GetFloat(std::string_view key, float defaultValue = 0.f) override;
-    void SetFloat(std::string_view key, float value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
-    void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     std::optional<SettingValue> Get(std::string_view key) override;
@@ -43,7 +37,7 @@ private:
         std::string reason;
     };
 
-    void Put(std::string_view key, SettingValue value);
+    void Put(std::string_view key, SettingValue value) override;
 
     std::map<std::string, SettingValue, std::less<>> values;
     std::map<std::string, std::vector<QuarantinedText>, std::less<>> quarantine;

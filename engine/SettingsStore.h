@@ -25,12 +25,14 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    virtual int32_t GetInt(std::string_view key, int32_t defaultValue = 0) = 0;
-    virtual void SetInt(std::string_view key, int32_t value) = 0;
-    virtual float GetFloat(std::string_view key, float defaultValue = 0.f) = 0;
-    virtual void SetFloat(std::string_view key, float value) = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
-    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // The typed reads and writes are the same for every store: a read is Get() checked for the kind, a write is
+    // Put() of one value.
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    void SetInt(std::string_view key, int32_t value);
+    float GetFloat(std::string_view key, float defaultValue = 0.f);
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    void SetString(std::string_view key, std::string_view value);
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     // The raw value and kind of a key, or nothing when absent.
@@ -49,4 +51,8 @@ public:
     virtual void Quarantine(std::string_view key, std::string_view text, std::string_view reason) = 0;
     // The texts kept aside for a key, oldest first.
     virtual std::vector<std::string> QuarantinedTexts(std::string_view key) = 0;
+
+protected:
+    // Stores a value under a key, replacing whatever the key held.
+    virtual void Put(std::string_view key, SettingValue value) = 0;
 };

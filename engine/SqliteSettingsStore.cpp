@@ -318,46 +318,9 @@ SqliteSettingsStore::~SqliteSettingsStore()
         Save();
 }
 
-int32_t SqliteSettingsStore::GetInt(std::string_view key, int32_t defaultValue)
+void SqliteSettingsStore::Put(std::string_view key, SettingValue value)
 {
-    std::optional<SettingValue> value = Get(key);
-    return value && value->kind == SettingKind::Int ? value->intValue : defaultValue;
-}
-
-void SqliteSettingsStore::SetInt(std::string_view key, int32_t value)
-{
-    SettingValue stored;
-    stored.kind = SettingKind::Int;
-    stored.intValue = value;
-    Write(key, std::move(stored));
-}
-
-float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue)
-{
-    std::optional<SettingValue> value = Get(key);
-    return value && value->kind == SettingKind::Float ? value->floatValue : defaultValue;
-}
-
-void SqliteSettingsStore::SetFloat(std::string_view key, float value)
-{
-    SettingValue stored;
-    stored.kind = SettingKind::Float;
-    stored.floatValue = value;
-    Write(key, std::move(stored));
-}
-
-std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view defaultValue)
-{
-    std::optional<SettingValue> value = Get(key);
-    return value && value->kind == SettingKind::Text ? std::move(value->textValue) : std::string(defaultValue);
-}
-
-void SqliteSettingsStore::SetString(std::string_view key, std::string_view value)
-{
-    SettingValue stored;
-    stored.kind = SettingKind::Text;
-    stored.textValue = std::string(value);
-    Write(key, std::move(stored));
+    Write(key, std::move(value));
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key)

@@ -46,12 +46,6 @@ public:
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) override;
-    void SetInt(std::string_view key, int32_t value) override;
-    float GetFloat(std::string_view key, float defaultValue = 0.f) override;
-    void SetFloat(std::string_view key, float value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
-    void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     std::optional<SettingValue> Get(std::string_view key) override;
@@ -85,6 +79,7 @@ private:
     };
     enum class OpenStatus { Ok, Unreadable, Failed };
 
+    void Put(std::string_view key, SettingValue value) override;
     OpenStatus Connect(std::string& problem);
     void Disconnect();
     // Sets foreign when a table this store uses exists without the columns it needs; SQLITE_OK or an error.

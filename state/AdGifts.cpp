@@ -4,43 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
 namespace {
-// Reads the member into field when present; false when it is present with the wrong kind.
-template<class T, class Read>
-bool ReadMember(const nlohmann::json& object, const char* name, T& field, Read read)
-{
-    auto found = object.find(name);
-    if(found == object.end())
-        return true;
-    std::optional<T> value = read(*found);
-    if(!value)
-        return false;
-    field = std::move(*value);
-    return true;
-}
-
+// One gift of an offer text; nothing when a member has the wrong kind.
 std::optional<AdGift> ReadGift(const nlohmann::json& object)
 {
     if(!object.is_object())
         return std::nullopt;
     AdGift gift;
-    bool ok = ReadMember(object, "type", gift.type, JsonHelper::ReadText) &&
-              ReadMember(object, "name", gift.name, JsonHelper::ReadText) &&
-              ReadMember(object, "logo", gift.logo, JsonHelper::ReadText) &&
-              ReadMember(object, "price", gift.price, JsonHelper::ReadInt) &&
-              ReadMember(object, "value", gift.value, JsonHelper::ReadDouble) &&
-              ReadMember(object, "cryptaIndex", gift.cryptaIndex, JsonHelper::ReadInt);
+    bool ok = JsonHelper::ReadMember(object, "type", gift.type) &&
+              JsonHelper::ReadMember(object, "name", gift.name) &&
+              JsonHelper::ReadMember(object, "logo", gift.logo) &&
+              JsonHelper::ReadMember(object, "price", gift.price) &&
+              JsonHelper::ReadMember(object, "value", gift.value) &&
+              JsonHelper::ReadMember(object, "cryptaIndex", gift.cryptaIndex);
     if(!ok)
         return std::nullopt;
     return gift;
-}
-
-void AppendInt(std::string& out, int32_t value)
-{
-    char text[16];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 }
 
@@ -59,11 +38,11 @@ std::string AdGifts::ToJson() const
         out += ",\"logo\":";
         JsonHelper::AppendText(out, gift.logo);
         out += ",\"price\":";
-        AppendInt(out, gift.price);
+        JsonHelper::AppendInt(out, gift.price);
         out += ",\"value\":";
         JsonHelper::AppendNumber(out, gift.value);
         out += ",\"cryptaIndex\":";
-        AppendInt(out, gift.cryptaIndex);
+        JsonHelper::AppendInt(out, gift.cryptaIndex);
         out += '}';
     }
     out += "]}";

@@ -25,9 +25,9 @@ void AutoSale::DisableAutoSale()
 std::string AutoSale::ToJson() const
 {
     std::string out = "{\"isSellByGoodPrice\":";
-    out += isSellByGoodPrice ? "true" : "false";
+    JsonHelper::AppendBool(out, isSellByGoodPrice);
     out += ",\"isSellByAnyPrice\":";
-    out += isSellByAnyPrice ? "true" : "false";
+    JsonHelper::AppendBool(out, isSellByAnyPrice);
     out += '}';
     return out;
 }
@@ -38,16 +38,8 @@ std::optional<AutoSale> AutoSale::FromJson(std::string_view text)
     if(!document.is_object())
         return std::nullopt;
     AutoSale record;
-    for(auto [name, field] : {std::pair{"isSellByGoodPrice", &record.isSellByGoodPrice},
-                              std::pair{"isSellByAnyPrice", &record.isSellByAnyPrice}})
-    {
-        auto found = document.find(name);
-        if(found == document.end())
-            continue;
-        std::optional<bool> value = JsonHelper::ReadBool(*found);
-        if(!value)
-            return std::nullopt;
-        *field = *value;
-    }
+    if(!JsonHelper::ReadMember(document, "isSellByGoodPrice", record.isSellByGoodPrice) ||
+       !JsonHelper::ReadMember(document, "isSellByAnyPrice", record.isSellByAnyPrice))
+        return std::nullopt;
     return record;
 }

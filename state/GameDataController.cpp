@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 GameDataController* GameDataController::engine = nullptr;
@@ -259,11 +260,18 @@ std::vector<T> ReadList(SettingsStore& store, std::string_view key, const ListKe
     return list.Default();
 }
 
+// The list saved under its own key.
+template<class T>
+std::vector<T> ReadList(SettingsStore& store, const ListKey<T>& list)
+{
+    return ReadList(store, list.key, list);
+}
+
 // A list of date-time texts (empty for none): an element that is not a date-time text reads as empty, so one
 // broken timer does not cost the others.
 std::vector<std::string> ReadDateTextList(SettingsStore& store, const ListKey<std::string>& list)
 {
-    std::vector<std::string> items = ReadList(store, list.key, list);
+    std::vector<std::string> items = ReadList(store, list);
     std::optional<std::string> original;
     for(size_t i = 0; i < items.size(); ++i)
         if(!items[i].empty() && !DateTimeText::Parse(items[i]))
@@ -333,18 +341,17 @@ void WriteList(SettingsStore& store, std::string_view key, const std::vector<T>&
 
 // A list of doubles about to be saved, with every NaN or infinite element replaced by the element saved
 // before (or the default), so one broken counter does not wipe the rest of the list.
-std::vector<double> KeepFinite(SettingsStore& store, std::string_view key, std::vector<double> list,
-                               const ListKey<double>& listKey)
+std::vector<double> KeepFinite(SettingsStore& store, std::vector<double> list, const ListKey<double>& listKey)
 {
     std::optional<std::vector<double>> saved;
     for(size_t i = 0; i < list.size(); ++i)
         if(!std::isfinite(list[i]))
         {
             if(!saved)
-                saved = ReadList(store, key, listKey);
+                saved = ReadList(store, listKey);
             double kept = i < saved->size() && std::isfinite((*saved)[i]) ? (*saved)[i] : listKey.DefaultElement(i);
             Log::Error("GameDataController: refused to save element " + std::to_string(i) + " of \"" +
-                       std::string(key) + "\" = " + NumberText::Format(list[i]) + "; keeping " +
+                       std::string(listKey.key) + "\" = " + NumberText::Format(list[i]) + "; keeping " +
                        NumberText::Format(kept));
             list[i] = kept;
         }
@@ -388,6 +395,38 @@ void SetElement(std::vector<T>& items, size_t index, T value, const ListKey<T>& 
     while(items.size() < length)
         items.push_back(list.DefaultElement(items.size()));
     items[index] = std::move(value);
+}
+
+// A catalogue list as its getter reads it: the keeper's text lists all hold date-time texts.
+template<class T>
+std::vector<T> ReadCatalogue(SettingsStore& store, const ListKey<T>& list)
+{
+    if constexpr(std::is_same_v<T, std::string>)
+        return ReadDateTextList(store, list);
+    else
+        return ReadList(store, list);
+}
+
+// Element `number` (1-based) of a catalogue list; the empty value, logged, for a number outside the catalogue.
+template<class T>
+T CatalogueElement(SettingsStore& store, const ListKey<T>& list, int number, std::string_view operation)
+{
+    if(!InCatalogue(list, number, operation))
+        return T{};
+    return ElementOr(ReadCatalogue(store, list), static_cast<size_t>(number - 1), list);
+}
+
+// Sets element `number` (1-based) of a catalogue list and saves the list; a number outside the catalogue is
+// logged and changes nothing.
+template<class T>
+void SaveCatalogueElement(SettingsStore& store, const ListKey<T>& list, int number, std::type_identity_t<T> value,
+                          std::string_view operation)
+{
+    if(!InCatalogue(list, number, operation))
+        return;
+    std::vector<T> items = ReadCatalogue(store, list);
+    SetElement(items, static_cast<size_t>(number - 1), std::move(value), list);
+    WriteList(store, list.key, items);
 }
 
 std::string PurchasedItemKey(int workerId)
@@ -507,7 +546,7 @@ void GameDataController::UpdatePlayerPassiveCrystalsBy(double num)
 
 std::vector<double> GameDataController::GetCrystalEarningData()
 {
-    return ReadList(Store(), kCrystalEarningData.key, kCrystalEarningData);
+    return ReadList(Store(), kCrystalEarningData);
 }
 
 void GameDataController::SaveCrystalEarningData()
@@ -516,26 +555,26 @@ void GameDataController::SaveCrystalEarningData()
         return;
     SettingsStore& store = Store();
     WriteList(store, kCrystalEarningData.key,
-              KeepFinite(store, kCrystalEarningData.key, economy->GetCrystalEarningData(), kCrystalEarningData));
+              KeepFinite(store, economy->GetCrystalEarningData(), kCrystalEarningData));
 }
 
 // ---- mining and statistics ----
 
 std::vector<double> GameDataController::GetMinedCryptaAmountList()
 {
-    return ReadList(Store(), kMinedCryptaAmountList.key, kMinedCryptaAmountList);
+    return ReadList(Store(), kMinedCryptaAmountList);
 }
 
 void GameDataController::SaveMinedCryptaAmountList(const std::vector<double>& list)
 {
     SettingsStore& store = Store();
     WriteList(store, kMinedCryptaAmountList.key,
-              KeepFinite(store, kMinedCryptaAmountList.key, list, kMinedCryptaAmountList));
+              KeepFinite(store, list, kMinedCryptaAmountList));
 }
 
 std::vector<double> GameDataController::GetBonusMiningLevelList()
 {
-    return ReadList(Store(), kBonusMiningLevelList.key, kBonusMiningLevelList);
+    return ReadList(Store(), kBonusMiningLevelList);
 }
 
 void GameDataController::UpdateBonusMiningLevelList(int cryptaIndex, double newLevel)
@@ -555,7 +594,7 @@ void GameDataController::UpdateBonusMiningLevelList(int cryptaIndex, double newL
 
 std::vector<double> GameDataController::GetWorkerMiningDataList()
 {
-    return ReadList(Store(), kWorkerMiningDataList.key, kWorkerMiningDataList);
+    return ReadList(Store(), kWorkerMiningDataList);
 }
 
 void GameDataController::SaveWorkerMiningDataList()
@@ -564,7 +603,7 @@ void GameDataController::SaveWorkerMiningDataList()
         return;
     SettingsStore& store = Store();
     WriteList(store, kWorkerMiningDataList.key,
-              KeepFinite(store, kWorkerMiningDataList.key, economy->GetWorkerMiningDataList(), kWorkerMiningDataList));
+              KeepFinite(store, economy->GetWorkerMiningDataList(), kWorkerMiningDataList));
 }
 
 double GameDataController::GetTotalMiningAmount()
@@ -625,7 +664,7 @@ int GameDataController::GetWorkerLevel(int workerId)
 
 std::vector<int> GameDataController::GetItemSelectedByWorkersList()
 {
-    return ReadList(Store(), kItemSelectedByWorkersList.key, kItemSelectedByWorkersList);
+    return ReadList(Store(), kItemSelectedByWorkersList);
 }
 
 void GameDataController::UpdateItemSelectedByWorker(int workerId, int itemLevel)
@@ -650,16 +689,12 @@ void GameDataController::UpdateItemSelectedByWorker(int workerId, int itemLevel)
 
 std::vector<int> GameDataController::GetInsertedItemList()
 {
-    return ReadList(Store(), kInsertedItemList.key, kInsertedItemList);
+    return ReadList(Store(), kInsertedItemList);
 }
 
 void GameDataController::UpdateInsertedItemList(int itemId, int batteryLevel)
 {
-    if(!InCatalogue(kInsertedItemList, itemId, "UpdateInsertedItemList"))
-        return;
-    std::vector<int> list = GetInsertedItemList();
-    SetElement(list, static_cast<size_t>(itemId - 1), batteryLevel, kInsertedItemList);
-    WriteList(Store(), kInsertedItemList.key, list);
+    SaveCatalogueElement(Store(), kInsertedItemList, itemId, batteryLevel, "UpdateInsertedItemList");
 }
 
 std::vector<std::string> GameDataController::GetRemoveList()
@@ -669,18 +704,12 @@ std::vector<std::string> GameDataController::GetRemoveList()
 
 void GameDataController::UpdateRemoveList(int itemLevel, std::string_view removeEndTime)
 {
-    if(!InCatalogue(kItemRemoveList, itemLevel, "UpdateRemoveList"))
-        return;
-    std::vector<std::string> list = GetRemoveList();
-    SetElement(list, static_cast<size_t>(itemLevel - 1), std::string(removeEndTime), kItemRemoveList);
-    WriteList(Store(), kItemRemoveList.key, list);
+    SaveCatalogueElement(Store(), kItemRemoveList, itemLevel, std::string(removeEndTime), "UpdateRemoveList");
 }
 
 std::string GameDataController::RemoveEndTime(int itemLevel)
 {
-    if(!InCatalogue(kItemRemoveList, itemLevel, "RemoveEndTime"))
-        return {};
-    return ElementOr(GetRemoveList(), static_cast<size_t>(itemLevel - 1), kItemRemoveList);
+    return CatalogueElement(Store(), kItemRemoveList, itemLevel, "RemoveEndTime");
 }
 
 int GameDataController::GetIsWorkerMaxUpgradeEnabled()
@@ -715,14 +744,12 @@ int GameDataController::GetWorkersAmount()
 
 std::vector<int> GameDataController::GetBatteryList()
 {
-    return ReadList(Store(), kBatteryItemList.key, kBatteryItemList);
+    return ReadList(Store(), kBatteryItemList);
 }
 
 int GameDataController::GetBatteryAmount(int level)
 {
-    if(!InCatalogue(kBatteryItemList, level, "GetBatteryAmount"))
-        return 0;
-    return ElementOr(GetBatteryList(), static_cast<size_t>(level - 1), kBatteryItemList);
+    return CatalogueElement(Store(), kBatteryItemList, level, "GetBatteryAmount");
 }
 
 void GameDataController::UpdateBatteryList(int level, int amount)
@@ -743,46 +770,33 @@ std::vector<std::string> GameDataController::GetUpgradeList()
 
 void GameDataController::UpdateUpgradeList(int level, std::string_view upgradeEndTime)
 {
-    if(!InCatalogue(kBatteryUpgradeList, level, "UpdateUpgradeList"))
-        return;
-    std::vector<std::string> list = GetUpgradeList();
-    SetElement(list, static_cast<size_t>(level - 1), std::string(upgradeEndTime), kBatteryUpgradeList);
-    WriteList(Store(), kBatteryUpgradeList.key, list);
+    SaveCatalogueElement(Store(), kBatteryUpgradeList, level, std::string(upgradeEndTime), "UpdateUpgradeList");
 }
 
 std::string GameDataController::UpgradeBatteryEndTime(int level)
 {
-    if(!InCatalogue(kBatteryUpgradeList, level, "UpgradeBatteryEndTime"))
-        return {};
-    return ElementOr(GetUpgradeList(), static_cast<size_t>(level - 1), kBatteryUpgradeList);
+    return CatalogueElement(Store(), kBatteryUpgradeList, level, "UpgradeBatteryEndTime");
 }
 
 std::vector<int> GameDataController::GetCoolerUpgradeLevelList()
 {
-    return ReadList(Store(), kCoolerUpgradeLevelList.key, kCoolerUpgradeLevelList);
+    return ReadList(Store(), kCoolerUpgradeLevelList);
 }
 
 void GameDataController::SetCoolerUpgradeLevel(int coolerUpgradeId, int coolerUpgradeLevel)
 {
-    if(!InCatalogue(kCoolerUpgradeLevelList, coolerUpgradeId, "SetCoolerUpgradeLevel"))
-        return;
-    std::vector<int> list = GetCoolerUpgradeLevelList();
-    SetElement(list, static_cast<size_t>(coolerUpgradeId - 1), coolerUpgradeLevel, kCoolerUpgradeLevelList);
-    WriteList(Store(), kCoolerUpgradeLevelList.key, list);
+    SaveCatalogueElement(Store(), kCoolerUpgradeLevelList, coolerUpgradeId, coolerUpgradeLevel,
+                         "SetCoolerUpgradeLevel");
 }
 
 std::vector<int> GameDataController::GetGameUpgradeLevelList()
 {
-    return ReadList(Store(), kGameUpgradeLevelList.key, kGameUpgradeLevelList);
+    return ReadList(Store(), kGameUpgradeLevelList);
 }
 
 void GameDataController::SetGameUpgradeLevel(int gameUpgradeId, int gameUpgradeLevel)
 {
-    if(!InCatalogue(kGameUpgradeLevelList, gameUpgradeId, "SetGameUpgradeLevel"))
-        return;
-    std::vector<int> list = GetGameUpgradeLevelList();
-    SetElement(list, static_cast<size_t>(gameUpgradeId - 1), gameUpgradeLevel, kGameUpgradeLevelList);
-    WriteList(Store(), kGameUpgradeLevelList.key, list);
+    SaveCatalogueElement(Store(), kGameUpgradeLevelList, gameUpgradeId, gameUpgradeLevel, "SetGameUpgradeLevel");
 }
 
 // ---- selling ----

@@ -152,6 +152,36 @@ private:
     std::vector<T> items;
 };
 
+// The wrapper text of the items, each written by append; bytesPerItem only sizes the buffer.
+template<class T, class Append>
+std::string EncodeItems(const std::vector<T>& items, size_t bytesPerItem, Append append)
+{
+    std::string out(prefix);
+    out.reserve(prefix.size() + suffix.size() + items.size() * bytesPerItem);
+    for(size_t i = 0; i < items.size(); ++i)
+    {
+        if(i)
+            out += ',';
+        append(out, items[i]);
+    }
+    out += suffix;
+    return out;
+}
+
+// Reads a member with the reader of its kind (see JsonHelper::ReadMember).
+template<class T, class Read>
+bool ReadMemberWith(const nlohmann::json& object, const char* name, T& field, Read read)
+{
+    auto found = object.find(name);
+    if(found == object.end())
+        return true;
+    std::optional<T> value = read(*found);
+    if(!value)
+        return false;
+    field = std::move(*value);
+    return true;
+}
+
 template<class T>
 void DecodeItems(std::string_view text, std::optional<std::vector<T>>& items)
 {
@@ -224,6 +254,17 @@ void JsonHelper::AppendText(std::string& out, std::string_view value)
     }
 }
 
+void JsonHelper::AppendInt(std::string& out, int32_t value)
+{
+    char text[16];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void JsonHelper::AppendBool(std::string& out, bool value)
+{
+    out += value ? "true" : "false";
+}
+
 nlohmann::json JsonHelper::Parse(std::string_view text)
 {
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
@@ -274,59 +315,44 @@ std::optional<std::string> JsonHelper::ReadText(const nlohmann::json& value)
     return value.get<std::string>();
 }
 
+bool JsonHelper::ReadMember(const nlohmann::json& object, const char* name, bool& field)
+{
+    return ReadMemberWith(object, name, field, ReadBool);
+}
+
+bool JsonHelper::ReadMember(const nlohmann::json& object, const char* name, int32_t& field)
+{
+    return ReadMemberWith(object, name, field, ReadInt);
+}
+
+bool JsonHelper::ReadMember(const nlohmann::json& object, const char* name, double& field)
+{
+    return ReadMemberWith(object, name, field, ReadDouble);
+}
+
+bool JsonHelper::ReadMember(const nlohmann::json& object, const char* name, std::string& field)
+{
+    return ReadMemberWith(object, name, field, ReadText);
+}
+
 std::string JsonHelper::Encode(const std::vector<bool>& items)
 {
-    std::string out(prefix);
-    for(size_t i = 0; i < items.size(); ++i)
-    {
-        if(i)
-            out += ',';
-        out += items[i] ? "true" : "false";
-    }
-    out += suffix;
-    return out;
+    return EncodeItems(items, 5, AppendBool);
 }
 
 std::string JsonHelper::Encode(const std::vector<int32_t>& items)
 {
-    std::string out(prefix);
-    out.reserve(prefix.size() + suffix.size() + items.size() * 4);
-    char text[16];
-    for(size_t i = 0; i < items.size(); ++i)
-    {
-        if(i)
-            out += ',';
-        out.append(text, std::to_chars(text, text + sizeof text, items[i]).ptr);
-    }
-    out += suffix;
-    return out;
+    return EncodeItems(items, 4, AppendInt);
 }
 
 std::string JsonHelper::Encode(const std::vector<double>& items)
 {
-    std::string out(prefix);
-    out.reserve(prefix.size() + suffix.size() + items.size() * 8);
-    for(size_t i = 0; i < items.size(); ++i)
-    {
-        if(i)
-            out += ',';
-        AppendNumber(out, items[i]);
-    }
-    out += suffix;
-    return out;
+    return EncodeItems(items, 8, AppendNumber);
 }
 
 std::string JsonHelper::Encode(const std::vector<std::string>& items)
 {
-    std::string out(prefix);
-    for(size_t i = 0; i < items.size(); ++i)
-    {
-        if(i)
-            out += ',';
-        AppendText(out, items[i]);
-    }
-    out += suffix;
-    return out;
+    return EncodeItems(items, 0, AppendText);
 }
 
 void JsonHelper::Decode(std::string_view text, std::optional<std::vector<bool>>& items)

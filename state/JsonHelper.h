@@ -60,6 +60,10 @@ public:
     static void AppendNumber(std::string& out, double value);
     // Appends a text as a JSON string (see ToJson).
     static void AppendText(std::string& out, std::string_view value);
+    // Appends a 32-bit integer as plain digits.
+    static void AppendInt(std::string& out, int32_t value);
+    // Appends true or false.
+    static void AppendBool(std::string& out, bool value);
     // Parses a whole JSON text without throwing; a discarded value when it is not valid JSON.
     static nlohmann::json Parse(std::string_view text);
     // A JSON value as an element of each kind, or nothing when it is not of that kind (rules above).
@@ -67,6 +71,12 @@ public:
     static std::optional<int32_t> ReadInt(const nlohmann::json& value);
     static std::optional<double> ReadDouble(const nlohmann::json& value);
     static std::optional<std::string> ReadText(const nlohmann::json& value);
+    // Reads the member of a record into field when present, by the rules above; false when it is present with
+    // another kind (field unchanged). An absent member keeps the field's fresh value.
+    static bool ReadMember(const nlohmann::json& object, const char* name, bool& field);
+    static bool ReadMember(const nlohmann::json& object, const char* name, int32_t& field);
+    static bool ReadMember(const nlohmann::json& object, const char* name, double& field);
+    static bool ReadMember(const nlohmann::json& object, const char* name, std::string& field);
 
 private:
     template<class T>

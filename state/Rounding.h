@@ -2,31 +2,23 @@
 // The game's number conversions, one helper each, so every rule that rounds or widens does it the same way.
 
 #include <cmath>
+#include <concepts>
 
 // Nearest whole number; a value exactly halfway goes to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // Used where the game rounds the way its original platform's default rounding does (banker's rounding).
-inline double RoundHalfToEven(double value)
+// Computed in the argument's own type: a float stays a float holding a whole number, a double a double.
+template<std::floating_point Real>
+inline Real RoundHalfToEven(Real value)
 {
     // Computed explicitly rather than with std::nearbyint, whose result depends on the current rounding mode.
-    double floor = std::floor(value);
-    double diff = value - floor;
-    if(diff > 0.5)
-        return floor + 1.;
-    if(diff < 0.5)
+    const Real half = Real(0.5);
+    Real floor = std::floor(value);
+    Real diff = value - floor;
+    if(diff > half)
+        return floor + Real(1);
+    if(diff < half)
         return floor;
-    return std::fmod(floor, 2.) == 0. ? floor : floor + 1.;
-}
-
-// The same for a 32-bit float, computed in float (the result is a float holding a whole number).
-inline float RoundHalfToEven(float value)
-{
-    float floor = std::floor(value);
-    float diff = value - floor;
-    if(diff > 0.5f)
-        return floor + 1.f;
-    if(diff < 0.5f)
-        return floor;
-    return std::fmod(floor, 2.f) == 0.f ? floor : floor + 1.f;
+    return std::fmod(floor, Real(2)) == Real(0) ? floor : floor + Real(1);
 }
 
 // Nearest whole number; a value exactly halfway goes away from zero (2.5 -> 3, -2.5 -> -3).
