@@ -69,36 +69,46 @@ std::string RemovalName(int itemId)
     return "the battery removal from item " + std::to_string(itemId);
 }
 
-// The end time of a running upgrade, with the two safeguards above; the corrected end is stored.
+// A running timer's end from its stored text, with the two safeguards above; a corrected end is handed to
+// storeEnd, which stores it where the text came from.
+template<class StoreEnd>
+std::optional<DateTime> SafeEndTime(const std::string& text, const std::string& what, StoreEnd storeEnd)
+{
+    std::optional<DateTime> end = ReadEndTime(text, what);
+    if(!end)
+        return std::nullopt;
+    bool capped = false;
+    DateTime kept = CapEndTime(*end, what, capped);
+    if(capped)
+        storeEnd(DateTimeText::Format(kept));
+    return kept;
+}
+
+// The end of the level's running upgrade.
 std::optional<DateTime> UpgradeEnd(int level)
 {
-    std::optional<DateTime> end = ReadEndTime(Keeper().UpgradeBatteryEndTime(level), UpgradeName(level));
-    if(!end)
-        return std::nullopt;
-    bool capped = false;
-    DateTime kept = CapEndTime(*end, UpgradeName(level), capped);
-    if(capped)
-        Keeper().UpdateUpgradeList(level, DateTimeText::Format(kept));
-    return kept;
+    return SafeEndTime(Keeper().UpgradeBatteryEndTime(level), UpgradeName(level),
+                       [level](const std::string& corrected) { Keeper().UpdateUpgradeList(level, corrected); });
 }
 
+// The end of the item's running removal.
 std::optional<DateTime> RemoveEnd(int itemId)
 {
-    std::optional<DateTime> end = ReadEndTime(Keeper().RemoveEndTime(itemId), RemovalName(itemId));
-    if(!end)
-        return std::nullopt;
-    bool capped = false;
-    DateTime kept = CapEndTime(*end, RemovalName(itemId), capped);
-    if(capped)
-        Keeper().UpdateRemoveList(itemId, DateTimeText::Format(kept));
-    return kept;
+    return SafeEndTime(Keeper().RemoveEndTime(itemId), RemovalName(itemId),
+                       [itemId](const std::string& corrected) { Keeper().UpdateRemoveList(itemId, corrected); });
 }
 
+// The element of number n (a level or an item, from 1) of a stored list; 0 when the list is too short to hold it.
+int StoredAt(const std::vector<int>& list, int n)
+{
+    size_t element = static_cast<size_t>(n - 1);
+    return element < list.size() ? list[element] : 0;
+}
+
+// The battery level inserted in the item, 0 for none.
 int InsertedLevel(int itemId)
 {
-    const std::vector<int> inserted = Keeper().GetInsertedItemList();
-    size_t element = static_cast<size_t>(itemId - 1);
-    return element < inserted.size() ? inserted[element] : 0;
+    return StoredAt(Keeper().GetInsertedItemList(), itemId);
 }
 
 // The item catalogue and the mining amounts take the inserted list after a battery went in or out.
@@ -203,9 +213,7 @@ std::vector<int> BatteryStock::GetListedLevels()
     const std::vector<int> stock = Keeper().GetBatteryList();
     for(int level = 1; level <= kLevelCount; ++level)
     {
-        size_t element = static_cast<size_t>(level - 1);
-        int count = element < stock.size() ? stock[element] : 0;
-        if(count > 0 || (level <= kHighestUpgradableLevel && IsUpgradeRunning(level)))
+        if(StoredAt(stock, level) > 0 || (level <= kHighestUpgradableLevel && IsUpgradeRunning(level)))
             levels.push_back(level);
     }
     return levels;
@@ -222,8 +230,7 @@ std::vector<int> BatteryStock::GetInsertableLevels()
     const std::vector<int> stock = Keeper().GetBatteryList();
     for(int level = 1; level <= kLevelCount; ++level)
     {
-        size_t element = static_cast<size_t>(level - 1);
-        if(element < stock.size() && stock[element] > 0)
+        if(StoredAt(stock, level) > 0)
             levels.push_back(level);
     }
     return levels;
@@ -283,8 +290,7 @@ int BatteryStock::UpdateRemoveList()
         std::optional<DateTime> end = RemoveEnd(itemId);
         if(!end || *end > now)
             continue;
-        size_t element = static_cast<size_t>(itemId - 1);
-        int level = element < inserted.size() ? inserted[element] : 0;
+        const int level = StoredAt(inserted, itemId);
         if(IsLevel(level))
             Keeper().UpdateBatteryList(level, 1);
         else

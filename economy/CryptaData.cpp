@@ -244,7 +244,7 @@ void CryptaData::SaveCryptaMiningData()
 void CryptaData::ResetMinedCrypta()
 {
     for(auto& [index, crypta] : GetCryptaList())
-        if(crypta.GetCode() != "btc")
+        if(index != bitcoinIndex)
             crypta.SetAmount(0.);
 }
 

@@ -60,6 +60,25 @@ void MiningData::UpdateMiningFormula(int workerId)
         return;
     }
     GetItemSelectedByWorkersList();
+    BuildDrawOf(workerId);
+}
+
+void MiningData::UpdateAllMiningFormulas(int hiredWorkers)
+{
+    const size_t slots = static_cast<size_t>(hiredWorkers) + 1;
+    if(workerCoins.size() > slots)
+    {
+        workerCoins.resize(slots);
+        workerCoinsCount.resize(slots);
+    }
+    // The store is read once for all draws: nothing changes the selections while they are rebuilt.
+    GetItemSelectedByWorkersList();
+    for(int w = 0; w <= hiredWorkers; ++w)
+        BuildDrawOf(w);
+}
+
+void MiningData::BuildDrawOf(int workerId)
+{
     int itemIndex = SelectedItemOf(workerId);
     const Item* item = ItemData::GetItem(itemIndex);
     if(!item)

@@ -31,6 +31,10 @@ public:
 
     // Rebuilds the draw of one worker from the room item it has selected.
     static void UpdateMiningFormula(int workerId);
+    // Rebuilds the draws of the home and the hired workers 1 to hiredWorkers from one read of the selection list,
+    // and drops the draws of workers past them (from before a reset), so a later hire never mines with a stale
+    // draw.
+    static void UpdateAllMiningFormulas(int hiredWorkers);
     // One uniformly random element of the worker's draw (-1 for an empty slot). A worker whose draw was never
     // built (a hire not yet announced) gets it built first.
     static int GetRandomCoin(int workerId);
@@ -63,6 +67,8 @@ public:
     }
 
 private:
+    // Rebuilds one worker's draw from the cached selection list (refreshed by the caller).
+    static void BuildDrawOf(int workerId);
     // Appends coin once for every whole number i = 0, 1, 2, … below weight (50 -> 50 entries, 2.5 -> 3, 0.1 -> 1).
     static void AppendCoin(std::vector<int>& draw, int coin, float weight);
 };

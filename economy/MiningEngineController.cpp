@@ -133,16 +133,7 @@ double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId)
 void MiningEngineController::UpdateMiningFormula()
 {
     GameDataController* keeper = GameDataController::engine;
-    int n = keeper ? keeper->GetWorkersAmount() : 0;
-    // Draws of workers past the hired ones (from before a reset) are dropped, so a later hire never mines with
-    // a stale draw.
-    if(MiningData::workerCoins.size() > static_cast<size_t>(n) + 1)
-    {
-        MiningData::workerCoins.resize(static_cast<size_t>(n) + 1);
-        MiningData::workerCoinsCount.resize(static_cast<size_t>(n) + 1);
-    }
-    for(int w = 0; w <= n; ++w)
-        MiningData::UpdateMiningFormula(w);
+    MiningData::UpdateAllMiningFormulas(keeper ? keeper->GetWorkersAmount() : 0);
     CryptaData::RecalculateMiningAmounts();
     CryptaData::RecalculateBonusMiningChance();
     MiningData::RecalculateWorkerMiningTime(GameUpgradeData::GetGameUpgrade(4));
@@ -192,7 +183,7 @@ void MiningEngineController::SellCryptaById(int cryptaId)
 void MiningEngineController::SellAllCrypta()
 {
     for(auto& [index, crypta] : CryptaData::GetCryptaList())
-        if(crypta.GetCode() != "btc" && crypta.GetAmount() > 0.)
+        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0.)
             SellCryptaById(index);
 }
 
@@ -254,7 +245,7 @@ void MiningEngineController::AutoSaleByGoodPrice()
     for(auto& [index, crypta] : CryptaData::GetCryptaList())
     {
         const CryptaPrice& price = crypta.GetCryptaPrice();
-        if(crypta.GetCode() != "btc" && crypta.GetAmount() > 0. && price.GetNewPrice() > price.GetOldPrice())
+        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0. && price.GetNewPrice() > price.GetOldPrice())
             SellCryptaById(index);
     }
 }

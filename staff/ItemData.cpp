@@ -145,18 +145,17 @@ std::vector<int> ReadInsertedLevels()
     return levels;
 }
 
-bool RemoteValueIs(std::string_view key, std::string_view value)
-{
-    GameDataController* keeper = GameDataController::engine;
-    if(!keeper || !keeper->IsRemoteConfigReady() || !keeper->GetRemoteValues())
-        return false;
-    return keeper->GetRemoteValues()->GetValueText(key) == value;
-}
-
+// Whether the remote configuration has arrived: until then nothing is hidden by it.
 bool RemoteConfigReady()
 {
     GameDataController* keeper = GameDataController::engine;
     return keeper && keeper->IsRemoteConfigReady() && keeper->GetRemoteValues();
+}
+
+// Whether the arrived remote configuration holds exactly this text under the key.
+bool RemoteValueIs(std::string_view key, std::string_view value)
+{
+    return RemoteConfigReady() && GameDataController::engine->GetRemoteValues()->GetValueText(key) == value;
 }
 
 }

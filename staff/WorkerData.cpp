@@ -231,15 +231,17 @@ void WorkerData::UpdateMinedAmount(int workerId, double addAmount)
         return;
     }
     double& element = workerMiningDataList[workerId - 1];
-    double newElement = element + addAmount;
-    if(!std::isfinite(newElement) || !std::isfinite(totalWorkerMined + addAmount))
+    const double newElement = element + addAmount;
+    const double newTotal = totalWorkerMined + addAmount;
+    // Both change or neither, so the total stays the sum of what the workers mined.
+    if(!std::isfinite(newElement) || !std::isfinite(newTotal))
     {
         Log::Error("WorkerData: adding " + std::to_string(addAmount) + " to the mined amount of worker "
                    + std::to_string(workerId) + " would not give a finite number; the addition is dropped");
         return;
     }
     element = newElement;
-    UpdateTotalWorkerMined(addAmount);
+    totalWorkerMined = newTotal;
 }
 
 void WorkerData::UpdateTotalWorkerMined(double addAmount)

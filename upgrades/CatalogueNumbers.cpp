@@ -1,8 +1,12 @@
 #include "upgrades/CatalogueNumbers.h"
 
+#include "engine/Log.h"
+
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 double CatalogueNumbers::ToTableDecimal(double value)
 {
@@ -34,4 +38,24 @@ std::map<int, double> CatalogueNumbers::FromRuns(const std::vector<Run>& runs)
         assert(std::abs(last - run.to) <= 1e-9 * std::abs(run.to) && "a run does not end on its declared value");
     }
     return rows;
+}
+
+int CatalogueNumbers::SavedLevel(const std::vector<int>& levels, int id, int highestLevel, CatalogueNames names)
+{
+    const std::string catalogue(names.catalogue);
+    const std::string entry(names.entry);
+    size_t element = static_cast<size_t>(id - 1);
+    if(element >= levels.size())
+    {
+        Log::Warning(catalogue + ": the saved level list has no level for " + entry + " " + std::to_string(id) +
+                     "; using 1.");
+        return 1;
+    }
+    const int level = levels[element];
+    if(level >= 1 && level <= highestLevel)
+        return level;
+    const int clamped = std::clamp(level, 1, highestLevel);
+    Log::Error(catalogue + ": the saved level " + std::to_string(level) + " of " + entry + " " + std::to_string(id) +
+               " is outside 1 to " + std::to_string(highestLevel) + "; using " + std::to_string(clamped) + ".");
+    return clamped;
 }

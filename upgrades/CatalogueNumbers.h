@@ -1,8 +1,9 @@
 #pragma once
-// Helpers for building the upgrade level tables: the decimal form the tables are kept in, and rows given as
-// runs with a constant step.
+// Helpers for building the upgrade level tables: the decimal form the tables are kept in, rows given as runs
+// with a constant step, and the reading of a catalogue's saved levels.
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 // The upgrade tables hold computed products and powers as decimal numbers of at most 15 significant digits
@@ -26,4 +27,13 @@ public:
     // The value of every row covered by the runs, keyed by row. Asserts that each run ends on its declared last
     // value and that no row is given twice.
     static std::map<int, double> FromRuns(const std::vector<Run>& runs);
+
+    // How a catalogue names itself and one of its entries in its messages ("CoolerData", "cooler").
+    struct CatalogueNames {
+        std::string_view catalogue;
+        std::string_view entry;
+    };
+    // The saved level of entry id (1-based) from the saved level list: a list too short to hold it reads the level
+    // as 1 (logged), and a level outside 1 to highestLevel is logged and clamped into that range.
+    static int SavedLevel(const std::vector<int>& levels, int id, int highestLevel, CatalogueNames names);
 };

@@ -5,7 +5,6 @@
 #include "state/GameDataController.h"
 #include "upgrades/CatalogueNumbers.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -197,18 +196,15 @@ std::map<int, double> Cooler6Prices()
 // Rows 1 to 79 of a cooler's Bitcoin prices.
 std::map<int, double> PaidPrices(int coolerId)
 {
+    static const std::map<int, double> c3 = Cooler3Prices();
+    static const std::map<int, double> c6 = Cooler6Prices();
+    std::map<int, double> rows;
     switch(coolerId)
     {
     case 3:
-        return Cooler3Prices();
+        return c3;
     case 6:
-        return Cooler6Prices();
-    }
-    std::map<int, double> rows;
-    static const std::map<int, double> c3 = Cooler3Prices();
-    static const std::map<int, double> c6 = Cooler6Prices();
-    switch(coolerId)
-    {
+        return c6;
     case 1:
         rows[1] = 5;
         PutMultiple(rows, c3, 2, 52, 0.05);
@@ -271,27 +267,10 @@ std::map<int, double> BitcoinPrices(int coolerId)
     return rows;
 }
 
-int ClampLevel(int coolerId, int level)
-{
-    if(level >= 1 && level <= CoolerData::kMaxReachableLevel)
-        return level;
-    int clamped = std::clamp(level, 1, CoolerData::kMaxReachableLevel);
-    Log::Error("CoolerData: the saved level " + std::to_string(level) + " of cooler " + std::to_string(coolerId) +
-               " is outside 1 to 80; using " + std::to_string(clamped) + ".");
-    return clamped;
-}
-
-// The saved level of cooler id (1-based); a list shorter than nine reads the missing levels as 1.
+// The saved level of a cooler, kept within the levels a raise can reach.
 int SavedLevel(const std::vector<int>& levels, int coolerId)
 {
-    size_t element = static_cast<size_t>(coolerId - 1);
-    if(element >= levels.size())
-    {
-        Log::Warning("CoolerData: the saved level list has no level for cooler " + std::to_string(coolerId) +
-                     "; using 1.");
-        return 1;
-    }
-    return ClampLevel(coolerId, levels[element]);
+    return CatalogueNumbers::SavedLevel(levels, coolerId, CoolerData::kMaxReachableLevel, {"CoolerData", "cooler"});
 }
 
 std::vector<int> ReadSavedLevels()

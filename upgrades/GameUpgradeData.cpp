@@ -5,7 +5,6 @@
 #include "state/GameDataController.h"
 #include "upgrades/CatalogueNumbers.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -159,26 +158,11 @@ const PriceTable& Prices(int upgradeId)
     return tables[static_cast<size_t>(upgradeId - 1)];
 }
 
-int ClampLevel(int upgradeId, int level)
-{
-    if(level >= 1 && level <= GameUpgradeData::kRowCount)
-        return level;
-    int clamped = std::clamp(level, 1, GameUpgradeData::kRowCount);
-    Log::Error("GameUpgradeData: the saved level " + std::to_string(level) + " of game upgrade " +
-               std::to_string(upgradeId) + " is outside 1 to 45; using " + std::to_string(clamped) + ".");
-    return clamped;
-}
-
+// The saved level of a game upgrade, kept within its 45 rows.
 int SavedLevel(const std::vector<int>& levels, int upgradeId)
 {
-    size_t element = static_cast<size_t>(upgradeId - 1);
-    if(element >= levels.size())
-    {
-        Log::Warning("GameUpgradeData: the saved level list has no level for game upgrade " +
-                     std::to_string(upgradeId) + "; using 1.");
-        return 1;
-    }
-    return ClampLevel(upgradeId, levels[element]);
+    return CatalogueNumbers::SavedLevel(levels, upgradeId, GameUpgradeData::kRowCount,
+                                        {"GameUpgradeData", "game upgrade"});
 }
 
 std::vector<int> ReadSavedLevels()
