@@ -5,11 +5,6 @@
 
 void ChangeHeroName::Update()
 {
-    Localize* localize = GetGameObject()->GetComponent<Localize>();
-    if(!localize)
-        return;
-    const StringParameter* current = localize->GetStringParameter("heroName");
-    if(current && current->value == heroName)
-        return;
-    localize->SetStringParameter("heroName", heroName);
+    if(Localize* localize = GetGameObject()->GetComponent<Localize>())
+        localize->SetStringParameterIfChanged("heroName", heroName);
 }

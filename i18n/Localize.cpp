@@ -229,6 +229,13 @@ void Localize::SetStringParameter(std::string_view name, std::string_view value)
     }
 }
 
+void Localize::SetStringParameterIfChanged(std::string_view name, std::string_view value)
+{
+    if(const StringParameter* current = GetStringParameter(name); current && current->value == value)
+        return;
+    SetStringParameter(name, value);
+}
+
 const StringParameter* Localize::GetStringParameter(std::string_view name) const
 {
     for(const StringParameter& parameter : stringParameters)

@@ -72,6 +72,10 @@ public:
     void ApplyLocalization();
     // Sets a declared parameter (exact name) and rewrites the target; an undeclared name changes nothing.
     void SetStringParameter(std::string_view name, std::string_view value);
+    // SetStringParameter for a caller that hands its value over every frame: a declared parameter that already has
+    // the value rewrites nothing, so the label is only laid out anew when the value really changes (a language
+    // change is Localize's own).
+    void SetStringParameterIfChanged(std::string_view name, std::string_view value);
     // The first declared parameter with exactly that name, or nullptr.
     const StringParameter* GetStringParameter(std::string_view name) const;
     // nullptr outside the list.

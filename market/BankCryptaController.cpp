@@ -84,8 +84,7 @@ void BankCryptaController::UpdateCryptaMinedAmount()
 
 void BankCryptaController::SellCrypta()
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     if(!crypta)
         return;
     MiningEngineController* miner = MiningEngineController::miner;

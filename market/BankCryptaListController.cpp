@@ -51,8 +51,7 @@ void BankCryptaListController::DrawBankCryptaList()
 
 void BankCryptaListController::SellAllCrypta()
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     if(MiningEngineController* miner = MiningEngineController::miner)
         miner->SellAllCrypta();
     else

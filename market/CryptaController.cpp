@@ -57,8 +57,7 @@ void CryptaController::UpdateMiningAmount()
 
 void CryptaController::ShowCryptaInfo()
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     if(!crypta)
         return;
     if(CryptaInfoPopupController* popup = CryptaInfoPopupController::FindInScene(GetEngine()))

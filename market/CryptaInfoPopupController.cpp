@@ -24,8 +24,10 @@ void CryptaInfoPopupController::SetParameter(GameObject* object, std::string_vie
 {
     if(!object)
         return;
+    // Update hands the amount over every frame; only a changed value rewrites (and, right to left, re-lays out)
+    // the label.
     if(Localize* label = object->GetComponent<Localize>())
-        label->SetStringParameter(name, value);
+        label->SetStringParameterIfChanged(name, value);
 }
 
 void CryptaInfoPopupController::ShowPopup()
@@ -52,8 +54,7 @@ void CryptaInfoPopupController::ShowPopup()
 
 void CryptaInfoPopupController::ClosePopup()
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     GameObject* popup = GetGameObject();
     GameObject* shownUnder = popup->GetParent();
     if(GameObject* holder = GetEngine().FindIncludingInactive(holderName))

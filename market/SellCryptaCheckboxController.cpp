@@ -38,8 +38,7 @@ void SellCryptaCheckboxController::UpdateCheckboxes()
 
 void SellCryptaCheckboxController::CheckboxSelected(std::string_view checkboxName)
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     GameDataController* keeper = GameDataController::engine;
     MiningEngineController* miner = MiningEngineController::miner;
     if(!keeper || !miner)

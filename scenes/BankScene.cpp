@@ -60,12 +60,8 @@ void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
     MakeTranslatedLabel(box, "Hint", "AUTOSALE_HINT", "Sells on its own every 7 seconds", 22,
                         {{0.f, 110.f}, {316.f, 60.f}}, Palette::textMuted);
     auto* checkboxes = box->AddComponent<SellCryptaCheckboxController>();
-    Handle<SellCryptaCheckboxController> handle(checkboxes);
-    auto select = [handle](std::string_view choice) {
-        return [handle, choice] {
-            if(SellCryptaCheckboxController* c = handle.Get())
-                c->CheckboxSelected(choice);
-        };
+    auto select = [checkboxes](std::string_view choice) {
+        return ActionOn(checkboxes, &SellCryptaCheckboxController::CheckboxSelected, choice);
     };
     checkboxes->sellGoodPrice = MakeChoice(box, "GoodPriceBtn", "SellGoodPrice", 38.f, "SELL_GOOD_PRICE",
                                            "At a good price", select(SellCryptaCheckboxController::goodPrice));
@@ -73,13 +69,8 @@ void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
                                           "At any price", select(SellCryptaCheckboxController::anyPrice));
     checkboxes->dontSellAtAll = MakeChoice(box, "DontSellBtn", "DontSellAtAll", -110.f, "DONT_SELL", "Don't sell",
                                            select(SellCryptaCheckboxController::dontSell));
-    Handle<BankCryptaListController> listHandle(list);
     GameObject* sellAll = MakeAnimatedButton(panel, "SellAllBtn", "Images/UI/btn_green", {{416.f, -252.f}, {300.f, 96.f}},
-                                             [listHandle] {
-                                                 if(BankCryptaListController* l = listHandle.Get())
-                                                     l->SellAllCrypta();
-                                             },
-                                             "Sell all", 32);
+                                             ActionOn(list, &BankCryptaListController::SellAllCrypta), "Sell all", 32);
     TranslateLabel(sellAll->FindChild("Text"), "SELL_ALL");
 }
 
@@ -115,11 +106,7 @@ void BuildBankScene(Engine& engine, Scene&)
                                             Palette::navyDeep);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     MakeBalances(panel, ui, {-430.f, 248.f});
-    Handle<InterfaceController> handle(ui);
-    auto goHome = [handle] {
-        if(InterfaceController* c = handle.Get())
-            c->MoveToRoom("home");
-    };
+    auto goHome = ActionOn(ui, &InterfaceController::MoveToRoom, "home");
     MakeAnimatedButton(panel, "BankPanelCloseBtn", "Images/UI/btn_close", {{572.f, 292.f}, {76.f, 76.f}}, goHome);
     panel->AddComponent<CloseOnBack>(goHome);
     MakePriceMarks(panel, shop);

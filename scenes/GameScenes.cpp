@@ -28,7 +28,6 @@ GameObject* AddLanguagePopup(GameObject* parent)
     TranslateLabel(MakeLabel(popup, "Title", "", 40, {{0.f, 272.f}, {900.f, 60.f}}, Palette::gold), "CHOOSE_LANGUAGE");
     constexpr int columns = 5;
     constexpr float cellWidth = 220.f, cellHeight = 58.f;
-    Handle<TranslatePopupController> handle(controller);
     int index = 0;
     for(const auto& [code, name] : GameParams::languages)
     {
@@ -36,10 +35,8 @@ GameObject* AddLanguagePopup(GameObject* parent)
         float y = 200.f - static_cast<float>(index / columns) * (cellHeight + 6.f);
         std::string languageCode(code);
         GameObject* button = MakeButton(popup, "Lang_" + languageCode, "Images/UI/row_bg",
-                                        {{x, y}, {cellWidth, cellHeight}}, [handle, languageCode] {
-                                            if(TranslatePopupController* c = handle.Get())
-                                                c->SwitchLanguage(languageCode);
-                                        });
+                                        {{x, y}, {cellWidth, cellHeight}},
+                                        ActionOn(controller, &TranslatePopupController::SwitchLanguage, languageCode));
         MakeImage(button, "Flag", "Images/Flags/flag_" + languageCode, {{-cellWidth / 2.f + 34.f, 0.f}, {44.f, 30.f}});
         // Names in their own script. A long one ("Bahasa Indonesia") gets a smaller size on two lines rather than
         // spilling over; counting letters is enough for the 33 names and keeps the fonts of every script unopened
@@ -56,11 +53,8 @@ GameObject* AddLanguagePopup(GameObject* parent)
         ++index;
     }
     GameObject* confirm = MakeButton(popup, "ConfirmBtn", "Images/UI/btn_green", {{0.f, -272.f}, {260.f, 76.f}},
-                                     [handle] {
-                                         if(TranslatePopupController* c = handle.Get())
-                                             c->LanguageSelectionFinished();
-                                     },
-                                     " ", 32);
+                                     ActionOn(controller, &TranslatePopupController::LanguageSelectionFinished), " ",
+                                     32);
     TranslateLabel(confirm->FindChild("Text"), "OK");
     popup->SetActive(false);
     return popup;
@@ -84,13 +78,8 @@ void BuildStart(Engine& engine, Scene&)
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
     MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 120.f}, {520.f, 260.f}});
     auto* controller = engine.CreateObject("StartScene")->AddComponent<StartSceneController>();
-    Handle<StartSceneController> handle(controller);
     GameObject* start = MakeButton(canvas, "StartButton", "Images/UI/btn_green", {{0.f, -170.f}, {340.f, 100.f}},
-                                   [handle] {
-                                       if(StartSceneController* c = handle.Get())
-                                           c->StartGame();
-                                   },
-                                   " ", 40);
+                                   ActionOn(controller, &StartSceneController::StartGame), " ", 40);
     GameObject* label = start->FindChild("Text");
     TranslateLabel(label, "START");
     OverlayController* overlay = MakeSceneOverlay(canvas);

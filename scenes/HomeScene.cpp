@@ -95,10 +95,7 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
     GameObject* bar = MakeImage(canvas, "BottomBar", "", {{170.f, bottomBarY}, {940.f, 96.f}},
                                 MarketPalette::panel);
     Handle<InterfaceController> handle(ui);
-    auto mine = [handle] {
-        if(InterfaceController* c = handle.Get())
-            c->PlayerMines(true);
-    };
+    auto mine = ActionOn(ui, &InterfaceController::PlayerMines, true);
     for(auto [name, x] : {std::pair{"MiningBtnLeft", -365.f}, std::pair{"MiningBtnRight", 365.f}})
     {
         GameObject* button = MakeAnimatedButton(bar, name, "Images/UI/btn_amber", {{x, 0.f}, {190.f, 72.f}}, mine);
@@ -157,15 +154,11 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeRoomItems(canvas);
 
     auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();
-    Handle<InterfaceController> handle(ui);
 
     // The whole room mines when tapped; everything drawn later lies above it and takes its own clicks first.
     GameObject* tapArea = canvas->AddChild("TapArea");
     tapArea->rect.size = canvas->rect.size;
-    tapArea->AddComponent<Button>()->onClick.AddListener([handle] {
-        if(InterfaceController* c = handle.Get())
-            c->PlayerMines(true);
-    });
+    tapArea->AddComponent<Button>()->onClick.AddListener(ActionOn(ui, &InterfaceController::PlayerMines, true));
     GameObject* emitter = canvas->AddChild("Emitter");
     emitter->rect.size = canvas->rect.size;
     emitter->AddComponent<EmitterController>();

@@ -59,11 +59,7 @@ GameObject* BuildCryptaRow(GameObject* parent)
     controller->amountText = counter->GetComponent<Text>();
     auto* button = row->AddComponent<Button>();
     button->pressedColor = {0.8f, 0.9f, 1.f, 1.f};
-    Handle<CryptaController> handle(controller);
-    button->onClick.AddListener([handle] {
-        if(CryptaController* c = handle.Get())
-            c->ShowCryptaInfo();
-    });
+    button->onClick.AddListener(ActionOn(controller, &CryptaController::ShowCryptaInfo));
     return row;
 }
 
@@ -90,13 +86,8 @@ GameObject* BuildBankRow(GameObject* parent)
     controller->cryptaAmountText = amount->GetComponent<Text>();
     controller->sellStatusIcon = arrow->GetComponent<Image>();
     controller->cryptaPriceText = price->GetComponent<Text>();
-    Handle<BankCryptaController> handle(controller);
     GameObject* sell = MakeAnimatedButton(row, "SellBtn", "Images/UI/btn_green", {{318.f, 0.f}, {136.f, 56.f}},
-                                          [handle] {
-                                              if(BankCryptaController* c = handle.Get())
-                                                  c->SellCrypta();
-                                          },
-                                          "Sell", 24);
+                                          ActionOn(controller, &BankCryptaController::SellCrypta), "Sell", 24);
     TranslateLabel(sell->FindChild("Text"), "SELL");
     controller->sellButton = sell->GetComponent<ButtonAnimated>();
     return row;
@@ -198,11 +189,7 @@ GameObject* MakeCryptaInfoPopup(GameObject* canvas)
     controller->cryptaMined = mined;
     controller->priceArrow = arrow->GetComponent<Image>();
     controller->priceText = price->GetComponent<Text>();
-    Handle<CryptaInfoPopupController> handle(controller);
-    auto close = [handle] {
-        if(CryptaInfoPopupController* c = handle.Get())
-            c->ClosePopup();
-    };
+    auto close = ActionOn(controller, &CryptaInfoPopupController::ClosePopup);
     MakeAnimatedButton(popup, "CloseBtn", "Images/UI/btn_close", {{246.f, 176.f}, {72.f, 72.f}}, close);
     popup->AddComponent<CloseOnBack>(close);
     popup->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders of interface objects shared by every scene and template: canvas, picture, label, button.
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/Alignment.h"
 
@@ -42,3 +43,15 @@ GameObject* MakeButton(GameObject* parent, std::string name, std::string picture
                        std::function<void()> action, std::string label = {}, int fontSize = 28);
 // Places an object relative to its parent's centre.
 void Place(GameObject* object, Placement placement);
+
+// A click action that calls method on component (with the given arguments, kept by value) while the component
+// lives: it holds a weak handle, so a click that arrives after the component has gone does nothing.
+template<class C, class... Params, class... Args>
+std::function<void()> ActionOn(C* component, void (C::*method)(Params...), Args... args)
+{
+    Handle<C> handle(component);
+    return [handle, method, args...] {
+        if(C* c = handle.Get())
+            (c->*method)(args...);
+    };
+}

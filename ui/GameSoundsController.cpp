@@ -49,6 +49,12 @@ void GameSoundsController::PlayEffect(std::string_view path)
 }
 
 void GameSoundsController::PlayBtnClickSuccess() { PlayEffect("Audio/btn_click_success"); }
+
+void GameSoundsController::PlayClick()
+{
+    if(sounds)
+        sounds->PlayBtnClickSuccess();
+}
 void GameSoundsController::PlayBtnClickFailure() { PlayEffect("Audio/btn_click_failure"); }
 void GameSoundsController::PlayBtnMining() { PlayEffect("Audio/btn_click_mining"); }
 void GameSoundsController::PlayRewardSound() { PlayEffect("Audio/reward"); }

@@ -24,6 +24,8 @@ public:
     void OnDestroy() override;
 
     void PlayBtnClickSuccess();
+    // PlayBtnClickSuccess on the game's sound player, when there is one: the click every screen action starts with.
+    static void PlayClick();
     void PlayBtnClickFailure();
     void PlayBtnMining();
     void PlayRewardSound();

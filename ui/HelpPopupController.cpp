@@ -8,17 +8,10 @@
 namespace {
 OverlayController* SceneOverlay(Engine& engine)
 {
-    GameObject* overlay = engine.Find("Overlay");
-    OverlayController* controller = overlay ? overlay->GetComponent<OverlayController>() : nullptr;
+    OverlayController* controller = OverlayController::InScene(engine);
     if(!controller)
         Log::Warning("HelpPopupController: this scene has no \"Overlay\" to show the help popup on");
     return controller;
-}
-
-void ClickSound()
-{
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
 }
 }
 
@@ -30,14 +23,14 @@ GameObject* HelpPopupController::Popup() const
 
 void HelpPopupController::ShowPopup()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(OverlayController* overlay = SceneOverlay(GetEngine()))
         overlay->ShowPopup(Popup());
 }
 
 void HelpPopupController::ClosePopup()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(OverlayController* overlay = SceneOverlay(GetEngine()))
         overlay->ClosePopup(Popup());
 }

@@ -39,12 +39,6 @@ Handle<InterfaceController>& MoneyDisplay()
     return display;
 }
 
-void ClickSound()
-{
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
-}
-
 GameDataController* Keeper()
 {
     GameDataController* keeper = GameDataController::engine;
@@ -154,7 +148,7 @@ void InterfaceController::AnimateGiftBtn()
 
 void InterfaceController::UpgradePlayer()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     GetEngine().LoadScene("upgrade");
 }
 
@@ -165,7 +159,7 @@ void InterfaceController::MoveToRoom(std::string_view roomName)
         ShowPopup(popupLabNotAvail.Get());
         return;
     }
-    ClickSound();
+    GameSoundsController::PlayClick();
     GetEngine().LoadScene(roomName);
 }
 
@@ -185,8 +179,7 @@ OverlayController* InterfaceController::Overlay()
 {
     if(OverlayController* overlay = overlayController.Get())
         return overlay;
-    GameObject* object = GetEngine().Find("Overlay");
-    OverlayController* overlay = object ? object->GetComponent<OverlayController>() : nullptr;
+    OverlayController* overlay = OverlayController::InScene(GetEngine());
     if(!overlay)
         Log::Warning("InterfaceController: this scene has no overlay for its popups");
     return overlay;
@@ -194,14 +187,14 @@ OverlayController* InterfaceController::Overlay()
 
 void InterfaceController::ShowPopup(GameObject* popup)
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(OverlayController* overlay = Overlay())
         overlay->ShowPopup(popup);
 }
 
 void InterfaceController::ClosePopup(GameObject* popup)
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(OverlayController* overlay = Overlay())
         overlay->ClosePopup(popup);
 }
@@ -235,7 +228,7 @@ void InterfaceController::PlayerMines(bool isFingerTouch)
 
 void InterfaceController::PlayAdWatchPoint()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(playAdWatchPoint)
         playAdWatchPoint();
     else
@@ -244,7 +237,7 @@ void InterfaceController::PlayAdWatchPoint()
 
 void InterfaceController::ShowGiftRewardPopup()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(GameObject* box = droppingGift.Get())
         box->SetActive(false);
     if(GameObject* popup = popupGiftReward.Get())
@@ -253,7 +246,7 @@ void InterfaceController::ShowGiftRewardPopup()
 
 void InterfaceController::PlayDroppingGiftAdv()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(GameObject* popup = popupGiftReward.Get())
         popup->SetActive(false);
     if(playRandomGiftAdv)
@@ -264,7 +257,7 @@ void InterfaceController::PlayDroppingGiftAdv()
 
 void InterfaceController::CloseGiftRewardPopup()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(GameObject* popup = popupGiftReward.Get())
         popup->SetActive(false);
 }
@@ -273,7 +266,7 @@ void InterfaceController::CloseGiftRewardPopup()
 
 void InterfaceController::ResetGame()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(!Keeper())
         return;
     GameReset::ResetGame();

@@ -12,6 +12,12 @@ constexpr float fadeEnd = 1.f;
 constexpr float fadeSeconds = 0.3f;
 }
 
+OverlayController* OverlayController::InScene(Engine& engine)
+{
+    GameObject* overlay = engine.Find("Overlay");
+    return overlay ? overlay->GetComponent<OverlayController>() : nullptr;
+}
+
 void OverlayController::MoveUnderOverlay(GameObject* popup)
 {
     originalParent = popup->GetParent();
@@ -87,8 +93,7 @@ void OverlayController::ClosePanel(GameObject* panel)
     panel->SetActive(false);
     if(GameObject* dim = membrane.Get())
         dim->SetActive(false);
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
 }
 
 void OverlayController::OpenTab(int activeTab, const std::map<int, GameObject*>& tabList)

@@ -6,6 +6,7 @@
 
 #include <map>
 
+class Engine;
 class GameObject;
 
 // Popups live hidden in their home place in the scene; showing one moves it under the overlay and closing it moves
@@ -17,6 +18,9 @@ public:
     Handle<GameObject> membrane;
     // The parent the last shown popup or panel came from.
     Handle<GameObject> originalParent;
+
+    // The overlay of the scene: the one on the object named "Overlay"; nullptr when the scene has none.
+    static OverlayController* InScene(Engine& engine);
 
     // Moves the popup under the overlay, fades in the membrane and the popup, and brings the popup to the front.
     void ShowPopup(GameObject* popup);

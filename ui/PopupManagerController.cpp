@@ -11,6 +11,5 @@ void PopupManagerController::OnEnable()
 void PopupManagerController::ClosePopup()
 {
     GetGameObject()->SetActive(false);
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
 }

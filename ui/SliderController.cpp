@@ -43,16 +43,14 @@ float SliderController::progress() const
 
 void SliderController::Increase()
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     // In 32-bit floats, as the bar holds them: 0.8 + 0.1 lands just above 0.9 and snaps to 1.
     Apply(Snap(std::min(1.f, progress() + 0.1f)));
 }
 
 void SliderController::Decrease()
 {
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     Apply(std::max(0.f, progress() - 0.1f));
 }
 

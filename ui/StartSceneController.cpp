@@ -41,8 +41,7 @@ void StartSceneController::StartGame()
     if(!keeper)
         return;
     int dialog = keeper->GetTutorialDialogId();
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
+    GameSoundsController::PlayClick();
     if(dialog > 0 && dialog < tutorialFinished)
     {
         keeper->ResetGame();

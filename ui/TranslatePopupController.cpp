@@ -10,20 +10,6 @@
 #include "upgrades/CoolerData.h"
 #include "upgrades/GameUpgradeData.h"
 
-namespace {
-OverlayController* SceneOverlay(Engine& engine)
-{
-    GameObject* overlay = engine.Find("Overlay");
-    return overlay ? overlay->GetComponent<OverlayController>() : nullptr;
-}
-
-void ClickSound()
-{
-    if(GameSoundsController* sounds = GameSoundsController::sounds)
-        sounds->PlayBtnClickSuccess();
-}
-}
-
 void TranslatePopupController::OnEnable()
 {
     GameDataController* keeper = GameDataController::engine;
@@ -35,14 +21,14 @@ void TranslatePopupController::OnEnable()
 
 void TranslatePopupController::ShowPopup()
 {
-    ClickSound();
-    if(OverlayController* overlay = SceneOverlay(GetEngine()))
+    GameSoundsController::PlayClick();
+    if(OverlayController* overlay = OverlayController::InScene(GetEngine()))
         overlay->ShowPopup(GetGameObject());
 }
 
 void TranslatePopupController::SwitchLanguage(std::string_view code)
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     for(Handle<GameObject>& marker : languages)
     {
         GameObject* m = marker.Get();
@@ -66,14 +52,14 @@ void TranslatePopupController::SwitchLanguage(std::string_view code)
 
 void TranslatePopupController::ClosePopup()
 {
-    ClickSound();
-    if(OverlayController* overlay = SceneOverlay(GetEngine()))
+    GameSoundsController::PlayClick();
+    if(OverlayController* overlay = OverlayController::InScene(GetEngine()))
         overlay->ClosePopup(GetGameObject());
 }
 
 void TranslatePopupController::LanguageSelectionFinished()
 {
-    ClickSound();
+    GameSoundsController::PlayClick();
     if(GameDataController* keeper = GameDataController::engine)
         keeper->GameAlreadyLaunched();
     ClosePopup();

@@ -300,6 +300,28 @@ TEST_F(LocalizeTest, AParameterChangeInArabicHidesAndLaysOutAgainAndEnglishGetsI
     EXPECT_EQ(label->alignment, Alignment::UpperRight);
 }
 
+TEST_F(LocalizeTest, AValueHandedOverAgainUnchangedLeavesAnArabicLabelAsLaidOut)
+{
+    LocalizationManager::ChangeLanguage("ar");
+    Text* label = MakeLabel();
+    Localize* localize = Bound(label, "UPGRADE_TEXT", {{"powerlevel", "7"}});
+    Frames(2);
+    ASSERT_EQ(label->text, "two one\n7 three");
+
+    int shapesSoFar = shapes;
+    localize->SetStringParameterIfChanged("powerlevel", "7");
+    EXPECT_EQ(label->text, "two one\n7 three") << "not hidden again";
+    Frames(2);
+    EXPECT_EQ(shapes, shapesSoFar) << "not laid out again";
+
+    localize->SetStringParameterIfChanged("powerlevel", "8");
+    EXPECT_EQ(label->text, "<color=#00000000>one two three 8</color>");
+    Frames(1);
+    EXPECT_EQ(label->text, "two one\n8 three");
+    localize->SetStringParameterIfChanged("undeclared", "9");
+    EXPECT_EQ(label->text, "two one\n8 three");
+}
+
 TEST_F(LocalizeTest, ABlankTranslationIsWrittenUnchangedWithoutShapingOrHiding)
 {
     LocalizationManager::ChangeLanguage("ar");

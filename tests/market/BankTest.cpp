@@ -18,14 +18,7 @@ class BankTest : public MarketFixture {
 protected:
     BankTest() { Load("Bank"); }
 
-    std::vector<int> ListedIndexes()
-    {
-        std::vector<int> indexes;
-        for(GameObject* row : Object("SellingBtns")->GetChildren())
-            if(auto* controller = row->GetComponent<BankCryptaController>(); controller && controller->crypta)
-                indexes.push_back(controller->crypta->GetIndex());
-        return indexes;
-    }
+    std::vector<int> ListedIndexes() { return MarketFixture::ListedIndexes<BankCryptaController>("SellingBtns"); }
     DateTime Now() { return engine->GetClock().UtcNow(); }
 };
 using AutoSaleChoiceTest = BankTest;

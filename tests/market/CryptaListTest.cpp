@@ -15,14 +15,7 @@ class CryptaListTest : public MarketFixture {
 protected:
     CryptaListTest() { Load("Home"); }
 
-    std::vector<int> ListedIndexes()
-    {
-        std::vector<int> indexes;
-        for(GameObject* row : Object("CryptaList")->GetChildren())
-            if(auto* controller = row->GetComponent<CryptaController>(); controller && controller->crypta)
-                indexes.push_back(controller->crypta->GetIndex());
-        return indexes;
-    }
+    std::vector<int> ListedIndexes() { return MarketFixture::ListedIndexes<CryptaController>("CryptaList"); }
     std::string CounterOf(int cryptaId) { return TextOf(HomeRow(cryptaId)->FindChild("Counter")); }
 };
 

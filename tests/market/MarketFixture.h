@@ -119,6 +119,16 @@ protected:
                 return row->GetGameObject();
         return nullptr;
     }
+    // The crypta indexes of the rows of a list, top to bottom, as rows with a Row controller show them.
+    template<class Row>
+    std::vector<int> ListedIndexes(std::string_view list)
+    {
+        std::vector<int> indexes;
+        for(GameObject* row : Object(list)->GetChildren())
+            if(auto* controller = row->GetComponent<Row>(); controller && controller->crypta)
+                indexes.push_back(controller->crypta->GetIndex());
+        return indexes;
+    }
     template<class T>
     std::vector<T*> All()
     {
