@@ -98,12 +98,6 @@ double CryptaData::getBonusMiningChance = 0.;
 bool CryptaData::built = false;
 std::array<Crypta*, CryptaData::cryptaCount + 1> CryptaData::byIndex{};
 
-// The name key in the current language; the key itself (the English name) when the translations lack it.
-static std::string TranslateName(const std::string& nameKey)
-{
-    return LocalizationManager::GetTranslation(nameKey).value_or(nameKey);
-}
-
 // Element index - 1 of a saved list of doubles; a missing element (a shorter, older or hand-edited list) reads
 // as 0, and so does a value that cannot be an amount or a level (negative or not finite), with a logged message.
 static double SavedElement(const std::vector<double>& list, int index, const char* what)
@@ -168,7 +162,7 @@ void CryptaData::Build()
     for(const CryptaTableRow& row : cryptaTable)
     {
         std::string nameKey = row.nameKey;
-        std::string name = TranslateName(nameKey);
+        std::string name = LocalizationManager::GetTranslationOrKey(nameKey);
         CryptaPrice price(row.defaultPrice);
         BonusMining bonus(SavedElement(savedLevels, row.index, "bonus mining level"), row.startPrice);
         double amount = SavedElement(savedAmounts, row.index, "amount");
@@ -382,5 +376,5 @@ void CryptaData::RecalculateBonusMiningAmounts()
 void CryptaData::TranslateCrypta()
 {
     for(auto& [index, crypta] : GetCryptaList())
-        crypta.UpdateName(TranslateName(crypta.GetNameKey()));
+        crypta.UpdateName(LocalizationManager::GetTranslationOrKey(crypta.GetNameKey()));
 }

@@ -504,6 +504,11 @@ std::string LocalizationManager::GetTranslationText(std::string_view keyName)
     return GetTranslation(keyName).value_or(std::string());
 }
 
+std::string LocalizationManager::GetTranslationOrKey(std::string_view keyName)
+{
+    return GetTranslation(keyName).value_or(std::string(keyName));
+}
+
 std::string LocalizationManager::GenerateKeyUId()
 {
     if(Engine* engine = Engine::CurrentOrNull())

@@ -94,6 +94,9 @@ public:
     static std::optional<std::string> GetTranslation(std::string_view keyName, std::string_view languageCode);
     // GetTranslation(keyName) with nothing read as the empty text: the form screens put into labels.
     static std::string GetTranslationText(std::string_view keyName);
+    // GetTranslation(keyName), or the key name itself when there is none: a catalogue title the translations
+    // lack shows as its key rather than as a blank card.
+    static std::string GetTranslationOrKey(std::string_view keyName);
     // A new random key identifier: 128 bits of the engine's random source as 32 lower-case hex digits.
     static std::string GenerateKeyUId();
 

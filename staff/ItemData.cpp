@@ -108,11 +108,6 @@ ItemMiningCoins CoinsOf(const ItemRow& row)
     return coins;
 }
 
-std::string Translate(const char* key)
-{
-    return LocalizationManager::GetTranslationText(key);
-}
-
 // Element i of a stored list, or fallback when the list is shorter (an older or hand-edited store).
 template<class T>
 T ElementOr(const std::vector<T>& list, size_t i, T fallback)
@@ -166,8 +161,9 @@ void ItemData::ItemsListData()
     const double factor = GetItemReduction();
     itemList.clear();
     for(const ItemRow& row : itemRows)
-        itemList.emplace(row.index, Item(row.index, row.nameKey, Translate(row.nameKey), row.priceBase,
-                                         row.priceBase * factor, inserted[row.index - 1], CoinsOf(row)));
+        itemList.emplace(row.index, Item(row.index, row.nameKey, LocalizationManager::GetTranslationText(row.nameKey),
+                                         row.priceBase, row.priceBase * factor, inserted[row.index - 1],
+                                         CoinsOf(row)));
 }
 
 void ItemData::UpdateItemsListData()

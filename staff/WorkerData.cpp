@@ -96,11 +96,6 @@ std::array<double, WorkerData::maxWorkers> RosterBasePrices()
     return prices;
 }
 
-std::string Translate(const std::string& key)
-{
-    return LocalizationManager::GetTranslationText(key);
-}
-
 }
 
 void WorkerData::EnsureMinedListLoaded()
@@ -157,7 +152,7 @@ void WorkerData::WorkerListData()
     for(int n = 1; n <= maxWorkers; ++n)
     {
         std::string key = workerNameKeys[n - 1];
-        std::string name = Translate(key);
+        std::string name = LocalizationManager::GetTranslationText(key);
         int picId = (n - 1) % portraitCount + 1;
         workerList.emplace(n, Worker(n, std::move(key), std::move(name), picId, prices[n - 1],
                                      prices[n - 1] * factor));
@@ -299,7 +294,7 @@ void WorkerData::TranslateWorkerList()
 {
     EnsureRowsBuilt();
     for(auto& [id, worker] : workerList)
-        worker.UpdateName(Translate(worker.GetNameKey()));
+        worker.UpdateName(LocalizationManager::GetTranslationText(worker.GetNameKey()));
 }
 
 namespace {

@@ -39,12 +39,6 @@ constexpr std::array<CoolerKeys, CoolerData::kCoolerCount> coolerKeys{{
     {"betterluck", "9_BETTER_LUCK", "9_CHANCE_TO_GET_BETTER"},
 }};
 
-std::string Translate(std::string_view key)
-{
-    // A key the translations lack shows as itself rather than as a blank card.
-    return LocalizationManager::GetTranslation(key).value_or(std::string(key));
-}
-
 // ---- amounts ----
 
 // Coolers 6 and 8 share their first 64 rows.
@@ -309,8 +303,10 @@ void CoolerData::CoolerUpgradeListData()
     for(int id = 1; id <= kCoolerCount; ++id)
     {
         const CoolerKeys& keys = coolerKeys[static_cast<size_t>(id - 1)];
-        coolerList.emplace(id, Cooler(id, std::string(keys.key), Translate(keys.titleKey), Translate(keys.effectKey),
-                                      SavedLevel(levels, id), BuildRows(id)));
+        coolerList.emplace(id, Cooler(id, std::string(keys.key),
+                                      LocalizationManager::GetTranslationOrKey(keys.titleKey),
+                                      LocalizationManager::GetTranslationOrKey(keys.effectKey), SavedLevel(levels, id),
+                                      BuildRows(id)));
     }
 }
 
@@ -361,8 +357,8 @@ void CoolerData::TranslateCoolerUpgradeList()
     for(auto& [id, cooler] : GetCoolerList())
     {
         const CoolerKeys& keys = coolerKeys[static_cast<size_t>(id - 1)];
-        cooler.UpdateTitle(Translate(keys.titleKey));
-        cooler.UpdateEffect(Translate(keys.effectKey));
+        cooler.UpdateTitle(LocalizationManager::GetTranslationOrKey(keys.titleKey));
+        cooler.UpdateEffect(LocalizationManager::GetTranslationOrKey(keys.effectKey));
     }
 }
 

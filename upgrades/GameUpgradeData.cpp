@@ -40,11 +40,6 @@ constexpr std::array<UpgradeKeys, GameUpgradeData::kUpgradeCount> upgradeKeys{{
     {"bitcoingrowth", "BITCOIN_MINING", "BITCOIN_MINING_TITLE"},
 }};
 
-std::string Translate(std::string_view key)
-{
-    return LocalizationManager::GetTranslation(key).value_or(std::string(key));
-}
-
 std::map<int, double> ListFrom(int firstRow, const std::vector<double>& values)
 {
     std::map<int, double> rows;
@@ -200,8 +195,10 @@ void GameUpgradeData::GameUpgradeListData()
     for(int id = 1; id <= kUpgradeCount; ++id)
     {
         const UpgradeKeys& keys = upgradeKeys[static_cast<size_t>(id - 1)];
-        gameUpgradeList.emplace(id, GameUpgrade(id, std::string(keys.key), Translate(keys.titleKey),
-                                                Translate(keys.shortTitleKey), SavedLevel(levels, id), BuildRows(id)));
+        gameUpgradeList.emplace(id, GameUpgrade(id, std::string(keys.key),
+                                                LocalizationManager::GetTranslationOrKey(keys.titleKey),
+                                                LocalizationManager::GetTranslationOrKey(keys.shortTitleKey),
+                                                SavedLevel(levels, id), BuildRows(id)));
     }
 }
 
@@ -252,8 +249,8 @@ void GameUpgradeData::TranslateCoolerUpgradeList()
     for(auto& [id, upgrade] : GetDefaultGameUpgradeList())
     {
         const UpgradeKeys& keys = upgradeKeys[static_cast<size_t>(id - 1)];
-        upgrade.UpdateTitle(Translate(keys.titleKey));
-        upgrade.UpdateShortTitle(Translate(keys.shortTitleKey));
+        upgrade.UpdateTitle(LocalizationManager::GetTranslationOrKey(keys.titleKey));
+        upgrade.UpdateShortTitle(LocalizationManager::GetTranslationOrKey(keys.shortTitleKey));
     }
 }
 
