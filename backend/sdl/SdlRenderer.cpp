@@ -86,11 +86,12 @@ void SdlRenderer::PrefetchPictures(GameObject& object)
 
 void SdlRenderer::Draw(Engine& engine)
 {
+    auto canvases = Canvas::InDrawOrder(engine);
     // A new screen: its pictures are decoded side by side, while the first of them is being drawn.
     if(engine.SceneLoadCount() != prefetchedScene)
     {
         prefetchedScene = engine.SceneLoadCount();
-        for(Canvas* canvas : Canvas::InDrawOrder(engine))
+        for(Canvas* canvas : canvases)
             if(GameObject* root = canvas->GetGameObject(); root && root->ActiveInHierarchy())
                 PrefetchPictures(*root);
     }
@@ -100,7 +101,7 @@ void SdlRenderer::Draw(Engine& engine)
     target.Clear({0, 0, 0, 255});
     SDL_Rect whole{0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
     SDL_Rect viewport = Intersect(mapping.Viewport(), whole);
-    for(Canvas* canvas : Canvas::InDrawOrder(engine))
+    for(Canvas* canvas : canvases)
     {
         GameObject* root = canvas->GetGameObject();
         if(root && root->ActiveInHierarchy())
