@@ -59,3 +59,18 @@ void MemorySettingsStore::Put(std::string_view key, SettingValue value)
     else
         found->second = std::move(value);
 }
+
+std::vector<std::pair<std::string, SettingValue>> MemorySettingsStore::AllValues()
+{
+    return {values.begin(), values.end()};
+}
+
+bool MemorySettingsStore::ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& replacement)
+{
+    if(!failure.empty())
+        return false;
+    values.clear();
+    for(const auto& [key, value] : replacement)
+        values.insert_or_assign(key, value);
+    return true;
+}

@@ -21,6 +21,9 @@ public:
     bool Healthy() override { return failure.empty(); }
     std::string LastError() override { return failure; }
 
+    std::vector<std::pair<std::string, SettingValue>> AllValues() override;
+    bool ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& values) override;
+
     void Quarantine(std::string_view key, std::string_view text, std::string_view reason) override;
     std::vector<std::string> QuarantinedTexts(std::string_view key) override;
 

@@ -41,3 +41,18 @@ void SettingsStore::SetString(std::string_view key, std::string_view value)
     stored.textValue = std::string(value);
     Put(key, std::move(stored));
 }
+
+void SettingsStore::BeginTransaction()
+{
+    if(transactionDepth++ == 0)
+        BeginGroup();
+}
+
+bool SettingsStore::CommitTransaction()
+{
+    if(transactionDepth <= 0)
+        return true;
+    if(--transactionDepth > 0)
+        return true;
+    return CommitGroup();
+}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a key holds.
@@ -47,6 +48,40 @@ public:
     // Why the store is not healthy, in words fit for the log and the player; empty while it is healthy.
     virtual std::string LastError() { return {}; }
 
+    // ---- groups of writes ----
+    // Every set and delete between BeginTransaction() and the matching CommitTransaction() reaches the storage
+    // together or not at all: a crash in between leaves the storage as it was before the group. Groups nest; only
+    // the outermost commit writes. When the storage refuses the group, all of its changes stay readable in this
+    // run and are retried together by the next Save() (the store is then unhealthy); the group is never split.
+    // Prefer the RAII form SettingsTransaction below, so that an early return cannot leave a group open.
+    void BeginTransaction();
+    // False when the group did not reach the storage (see above); true for an inner group.
+    bool CommitTransaction();
+    bool InTransaction() const { return transactionDepth > 0; }
+
+    // ---- unreadable rows ----
+    // Whether the key holds a stored row that cannot be used as any value (an unknown stored kind, an integer
+    // beyond 32 bits, NULL): Get() reads such a key as absent. Once this returns true the row has been copied to
+    // the quarantine, so the caller may overwrite it. Callers use it to tell "never saved" from "saved but
+    // unreadable", which matters where the default would destroy progress.
+    virtual bool HoldsUnreadable(std::string_view key) { return false; }
+
+    // ---- backups ----
+    // Keeps a copy of the whole store before something deletes progress (a game reset, an import); reason is a
+    // short word used in the backup's name ("reset", "import"). False, logged, when no copy could be made. A store
+    // without files has nothing to copy and answers true.
+    virtual bool KeepBackup(std::string_view reason) { return true; }
+    // What the player should be told about the store's start (a database that was unreadable and moved aside,
+    // with the backup restored from it, or none); empty when there is nothing to tell.
+    virtual std::string StartNotice() { return {}; }
+
+    // ---- the whole store at once (export and import of a saved game) ----
+    // Every key with its value, in key order. Unreadable rows are not values and are left out.
+    virtual std::vector<std::pair<std::string, SettingValue>> AllValues() = 0;
+    // Replaces every key by exactly these values in one group (see above): afterwards the store holds these
+    // and no others. False when the storage refused it; the store then still holds what it held before.
+    virtual bool ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& values) = 0;
+
     // Keeps a stored text that could not be decoded aside, with the reason, before anything overwrites it.
     virtual void Quarantine(std::string_view key, std::string_view text, std::string_view reason) = 0;
     // The texts kept aside for a key, oldest first.
@@ -55,4 +90,33 @@ public:
 protected:
     // Stores a value under a key, replacing whatever the key held.
     virtual void Put(std::string_view key, SettingValue value) = 0;
+    // The outermost group begins and ends; the default keeps no groups (every write stands alone).
+    virtual void BeginGroup() {}
+    virtual bool CommitGroup() { return true; }
+
+private:
+    int transactionDepth = 0;
+};
+
+// A group of writes for the length of a scope (see SettingsStore::BeginTransaction): committed by Commit() or,
+// at the latest, when the scope ends. There is no rollback: the game computes a purchase or a sale whole
+// before writing, so every change of a group belongs in the store.
+class SettingsTransaction {
+public:
+    explicit SettingsTransaction(SettingsStore& store) : store(&store) { store.BeginTransaction(); }
+    ~SettingsTransaction() { Commit(); }
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+    // Ends the group now; false when it did not reach the storage. Later calls do nothing and answer true.
+    bool Commit()
+    {
+        if(!store)
+            return true;
+        SettingsStore* ending = store;
+        store = nullptr;
+        return ending->CommitTransaction();
+    }
+
+private:
+    SettingsStore* store;
 };

@@ -593,3 +593,37 @@ std::string SqliteSettingsStore::Describe(int code) const
     }
     return text + " [code " + std::to_string(code) + "]";
 }
+
+std::vector<std::pair<std::string, SettingValue>> SqliteSettingsStore::AllValues()
+{
+    std::vector<std::string> keys;
+    if(connection)
+    {
+        Statement list;
+        int rc = Prepare(list, "SELECT key FROM settings ORDER BY key");
+        if(rc == SQLITE_OK)
+            while((rc = sqlite3_step(list.get())) == SQLITE_ROW)
+                keys.push_back(ColumnText(list.get(), 0));
+        if(rc != SQLITE_DONE)
+            Fail("cannot list the saved keys of " + databasePath.string() + ": " + Describe(rc));
+    }
+    for(const auto& [key, value] : pending)
+        if(std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::pair<std::string, SettingValue>> values;
+    for(const std::string& key : keys)
+        if(std::optional<SettingValue> value = Get(key))
+            values.emplace_back(key, std::move(*value));
+    return values;
+}
+
+bool SqliteSettingsStore::ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& values)
+{
+    BeginTransaction();
+    for(const auto& [key, value] : AllValues())
+        DeleteKey(key);
+    for(const auto& [key, value] : values)
+        Put(key, value);
+    return CommitTransaction();
+}

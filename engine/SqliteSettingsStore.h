@@ -53,6 +53,9 @@ public:
     bool Healthy() override;
     std::string LastError() override;
 
+    std::vector<std::pair<std::string, SettingValue>> AllValues() override;
+    bool ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& values) override;
+
     void Quarantine(std::string_view key, std::string_view text, std::string_view reason) override;
     std::vector<std::string> QuarantinedTexts(std::string_view key) override;
 
