@@ -128,6 +128,8 @@ constexpr IntKey kAfternoonReminder{"afternoonreminder", 1};
 constexpr IntKey kEveningReminder{"eveningreminder", 1};
 constexpr IntKey kNotificationTutorial{"notificatointutorial", 1};
 constexpr IntKey kTutorialDialogId{"tutorialdialogid", 1};
+// The step that marks the tutorial as over; an unreadable step reads as this.
+constexpr int32_t kTutorialFinished = 9999999;
 constexpr IntKey kIsFirstLaunch{"is_first_launch", 1};
 // Keys that only the game reset touches: it deletes them, nothing else reads or writes them.
 constexpr std::string_view kBitcoins = "bitcoins";
@@ -470,6 +472,10 @@ void GameDataController::OnCreate()
     isTheInstance = true;
     created = true;
     GetEngine().DontDestroyOnLoad(GetGameObject());
+    // Before any timer of this run can save: whatever cannot be read goes to the quarantine now, and the time
+    // away is taken from the last played time as the previous run left it.
+    CheckSavedState();
+    lastPlayedTimeAtStart = GetLastPlayedTime();
 }
 
 void GameDataController::Start()
@@ -1049,7 +1055,16 @@ void GameDataController::SetNotificationTutorialVisibility(int status)
 
 int GameDataController::GetTutorialDialogId()
 {
-    return ReadInt(Store(), kTutorialDialogId);
+    SettingsStore& store = Store();
+    std::optional<SettingValue> value = store.Get(kTutorialDialogId.key);
+    if(value && value->kind == SettingKind::Int)
+        return value->intValue;
+    if(!value && !store.HoldsUnreadable(kTutorialDialogId.key))
+        return kTutorialDialogId.defaultValue;
+    if(value)
+        ReportBad(store, kTutorialDialogId.key, AsText(*value),
+                  "it holds " + KindName(value->kind) + ", not " + KindName(SettingKind::Int));
+    return kTutorialFinished;
 }
 
 void GameDataController::SetTutorialDialogId(int newId)
@@ -1079,7 +1094,7 @@ std::string GameDataController::DetectUserLocale()
     return GetEngine().GetPlatform().SystemLanguage() == "Russian" ? "ru" : "en";
 }
 
-void GameDataController::LocalSaveGame()
+bool GameDataController::LocalSaveGame()
 {
     // Without an economy there are no in-memory counters yet: only the keeper's own keys are saved.
     if(economy)
@@ -1092,13 +1107,13 @@ void GameDataController::LocalSaveGame()
         SetLastPlayedTime();
     if(economy)
         SaveCrystalEarningData();
-    Store().Save();
+    return Store().Save();
 }
 
 void GameDataController::IsOfflineMiningVisible()
 {
     DateTime now = GetEngine().GetClock().UtcNow();
-    DateTime lastPlayed = GetLastPlayedTime();
+    DateTime lastPlayed = lastPlayedTimeAtStart;
     auto away = now - lastPlayed;
     if(away < DateTime::duration::zero())
     {
@@ -1130,6 +1145,10 @@ void GameDataController::TempNotificationAmount()
 void GameDataController::ResetGame()
 {
     SettingsStore& store = Store();
+    // A reset deletes progress: a copy of everything comes first (it logs its own failure; the reset the player
+    // asked for still happens).
+    store.KeepBackup("reset");
+    SettingsTransaction group(store);
     store.DeleteKey(kMoney.key);
     store.DeleteKey(kBitcoins);
     store.DeleteKey(PurchasedItemKey(0));
@@ -1148,5 +1167,61 @@ void GameDataController::ResetGame()
         store.DeleteKey(kCrystalEarningData.key);
         if(economy)
             economy->ReloadCrystalEarningData();
+    }
+}
+
+void GameDataController::CheckSavedState()
+{
+    // Each getter quarantines what it cannot read; the results themselves are not needed here.
+    GetPlayerMoney();
+    GetPlayerActiveCrystals();
+    GetPlayerPassiveCrystals();
+    GetCrystalEarningData();
+    GetMinedCryptaAmountList();
+    GetBonusMiningLevelList();
+    GetWorkerMiningDataList();
+    GetTotalMiningAmount();
+    GetLastPlayedTime();
+    GetItemSelectedByWorkersList();
+    GetInsertedItemList();
+    GetRemoveList();
+    GetIsWorkerMaxUpgradeEnabled();
+    IsBuyPreviousItemsEnabled();
+    GetBatteryList();
+    GetUpgradeList();
+    GetCoolerUpgradeLevelList();
+    GetGameUpgradeLevelList();
+    GetAutoSale();
+    GetIsSellingAtGoodPrice();
+    GetAdWatchPoints();
+    GetAdGiftList();
+    GetGiftZoneUpdateTime();
+    GetFreeGiftLastRequestTime();
+    GetGiftDropLastTime();
+    GetDropGiftRepeatInterval();
+    GetSkyhubFetch();
+    GetBoostEndTime();
+    GetPlayerName();
+    GetTopListLastRequestTime();
+    GetUserLanguage();
+    GetSoundVolume();
+    GetMusicVolume();
+    AskPlayerForReview();
+    IsOfflineMiningReminderOn();
+    IsMorningReminderOn();
+    IsAfternoonReminderOn();
+    IsEveningReminderOn();
+    IsNotificationTutorialVisible();
+    GetTutorialDialogId();
+    IsFirstLaunch();
+    // One purchased-item list per worker that ever owned something, hired now or not.
+    const std::string prefix(kPurchasedItemList.key);
+    for(const auto& [key, value] : Store().AllValues())
+    {
+        if(key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string_view number = std::string_view(key).substr(prefix.size());
+        if(std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            ReadList(Store(), key, kPurchasedItemList);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/SettingsStore.h"
 #include "state/AdGifts.h"
 #include "state/AutoSale.h"
 #include "state/EconomyCounters.h"
@@ -15,8 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class SettingsStore;
 
 // Saved keys are named only in GameDataController.cpp, next to their defaults.
 //
@@ -85,6 +84,9 @@ public:
     void SaveTotalMiningAmount();
     DateTime GetLastPlayedTime();
     void SetLastPlayedTime();
+    // "lastplayedtime" as it was stored when this keeper was created, before any save of this run could move it
+    // to now: the real time away, which the start rule and the offline check measure.
+    DateTime GetLastPlayedTimeAtStart() const { return lastPlayedTimeAtStart; }
 
     // ---- items and workers ----
     std::vector<bool> GetPurchasedItemList(int workerId);
@@ -169,6 +171,8 @@ public:
     void SetEveningReminder(int status);
     bool IsNotificationTutorialVisible();
     void SetNotificationTutorialVisibility(int status);
+    // The stored step; 1 when never saved. A stored value that cannot be read counts as finished (9999999): the
+    // start rule resets an unfinished tutorial, and a broken key must never cost a returning player the game.
     int GetTutorialDialogId();
     void SetTutorialDialogId(int newId);
     int IsFirstLaunch();
@@ -177,16 +181,27 @@ public:
     // ---- operations ----
     void SwitchLanguage();
     std::string DetectUserLocale();
-    void LocalSaveGame();
+    // True when the save reached durable storage (false: the progress of this run lives only in memory; the
+    // store keeps the reason, and the interface shows it).
+    bool LocalSaveGame();
     // Whether offline earnings are pending; clears isOfflineMiningCollected when they are.
     void IsOfflineMiningVisible();
     void TempNotificationAmount();
+    // Keeps a backup of the whole store first; the deletions are one group of writes.
     void ResetGame();
+
+    // Every change between the call and the end of the returned group reaches the store together or not at all:
+    // a sale, a purchase, anything that moves value from one saved key to another. Groups nest.
+    SettingsTransaction Transaction() { return SettingsTransaction(Store()); }
+    // Reads every saved key of the game once through its own getter, so that a value that cannot be used is in
+    // the store's quarantine before anything of this run can overwrite it. Runs when the keeper is created.
+    void CheckSavedState();
 
 private:
     SettingsStore& Store();
     EconomyCounters* economy = nullptr;
     const RemoteValues* remote = nullptr;
     std::function<void()> moneyRefresh;
+    DateTime lastPlayedTimeAtStart{};
     bool isTheInstance = false;
 };

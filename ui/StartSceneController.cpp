@@ -42,6 +42,13 @@ void StartSceneController::StartGame()
         return;
     int dialog = keeper->GetTutorialDialogId();
     GameSoundsController::PlayClick();
+    if(!tutorialPlayable)
+    {
+        if(dialog != tutorialFinished)
+            keeper->SetTutorialDialogId(tutorialFinished);
+        GetEngine().LoadScene("home");
+        return;
+    }
     if(dialog > 0 && dialog < tutorialFinished)
     {
         keeper->ResetGame();
@@ -49,7 +56,7 @@ void StartSceneController::StartGame()
         CryptaData::RecalculateMiningAmounts();
         keeper->SetTutorialDialogId(1);
     }
-    auto away = GetEngine().GetClock().UtcNow() - keeper->GetLastPlayedTime();
+    auto away = GetEngine().GetClock().UtcNow() - keeper->GetLastPlayedTimeAtStart();
     if(away > std::chrono::seconds{60})
         keeper->SetTutorialDialogId(tutorialFinished);
     GetEngine().LoadScene("home");

@@ -48,7 +48,7 @@ TEST(DriverProcess, StartButtonLeadsHome)
     ASSERT_EQ(answers.size(), 5u);
     EXPECT_EQ(answers[1]["ok"], true);
     EXPECT_EQ(answers[3]["scene"], "Home");
-    EXPECT_EQ(answers[4]["value"], 1) << "a new player starts the tutorial at its first dialog";
+    EXPECT_EQ(answers[4]["value"], 9999999) << "with no tutorial to play, the first start counts it as finished";
 }
 
 TEST(DriverProcess, ValuesSurviveIntoTheNextRunAndQuitSaves)

@@ -56,10 +56,11 @@ inline std::vector<nlohmann::json> RunGame(const DataFolder& data, const std::st
 }
 
 // The same with the script as a list of lines.
-inline std::vector<nlohmann::json> RunGame(const DataFolder& data, const std::vector<std::string>& script)
+inline std::vector<nlohmann::json> RunGame(const DataFolder& data, const std::vector<std::string>& script,
+                                           const std::string& now = "2026-12-29T12:00:00Z")
 {
     std::string text;
     for(const std::string& line : script)
         text += line + '\n';
-    return RunGame(data, text);
+    return RunGame(data, text, nullptr, now);
 }

@@ -55,12 +55,12 @@ double ShortFormValue(std::string text)
 const std::string everex = "Images/Crypta/coin_evx";
 }
 
-TEST(PlayableLoop, TapSellAndFindTheMoneyAgainInTheNextRun)
+TEST(PlayableLoop, TapSellAndFindTheMoneyAgainInTheNextRuns)
 {
     DataFolder data;
-    // A returning player who finished the guided tour: the start button keeps what the player has.
+    // A new player, from an empty data folder, exactly as the screens lead: nothing is set by hand.
     std::vector<json> first = RunGame(data, {
-        "set tutorialdialogid int 9999999",   // 0
+        "scene",                             // 0
         "advance 0.2",                       // 1
         "press StartButton",                 // 2
         "advance 0.1",                       // 3
@@ -101,11 +101,15 @@ TEST(PlayableLoop, TapSellAndFindTheMoneyAgainInTheNextRun)
     EXPECT_GT(after, before) << first[12]["text"] << " -> " << first[14]["text"];
     EXPECT_EQ(RowText(first[15]["tree"], everex, "Amount"), "0");
 
-    std::vector<json> second = RunGame(data, {
-        "advance 0.2", "press StartButton", "advance 0.1", "scene", "text MoneyAmount", "get money",
-    });
-    ASSERT_EQ(second.size(), 6u);
-    EXPECT_EQ(second[3]["scene"], "Home");
-    EXPECT_EQ(second[4]["text"], first[14]["text"]) << "the money shown after the sale";
-    EXPECT_EQ(second[5]["value"], first[16]["value"]) << "and the saved money itself";
+    // Back half a minute later, then two hours after that: the start button keeps what the player earned.
+    for(const char* now : {"2026-12-29T12:00:35Z", "2026-12-29T14:05:00Z"})
+    {
+        std::vector<json> again = RunGame(data, {
+            "advance 0.2", "press StartButton", "advance 0.1", "scene", "text MoneyAmount", "get money",
+        }, now);
+        ASSERT_EQ(again.size(), 6u) << now;
+        EXPECT_EQ(again[3]["scene"], "Home") << now;
+        EXPECT_EQ(again[4]["text"], first[14]["text"]) << now << ": the money shown after the sale";
+        EXPECT_EQ(again[5]["value"], first[16]["value"]) << now << ": and the saved money itself";
+    }
 }

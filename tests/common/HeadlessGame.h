@@ -7,6 +7,7 @@
 #include "economy/MiningData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/MemorySettingsStore.h"
 #include "scenes/ProcessState.h"
 #include "staff/ItemData.h"
 #include "state/GameDataController.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -41,11 +43,27 @@ protected:
         if(setup.quietLog)
             quiet.emplace();
         ResetProcessState();
-        EngineServices services;
-        services.seed = setup.seed;
-        services.clock = std::make_unique<ManualClock>(setup.start);
-        services.assetRoot = setup.assetRoot;
-        engine = std::make_unique<Engine>(std::move(services));
+        StartEngine(setup.start, nullptr);
+        AddGameObjects();
+    }
+
+    // Ends this run as a quit would (the keeper's last save included) and starts the game again on the same saved
+    // values at `now`, as a new process would: every process-wide static back at its start value, a new engine,
+    // the same objects made again. `beforeStart` may change the saved values before anything reads them.
+    void Relaunch(DateTime now, const std::function<void(SettingsStore&)>& beforeStart = {})
+    {
+        engine->Quit();
+        auto saved = engine->Settings().AllValues();
+        if(GameDataController::engine)
+            GameDataController::engine->SetRemoteValues(nullptr);
+        engine.reset();
+        ResetProcessState();
+        auto store = std::make_unique<MemorySettingsStore>();
+        store->ReplaceAll(saved);
+        if(beforeStart)
+            beforeStart(*store);
+        StartEngine(now, std::move(store));
+        keeper = nullptr;
         AddGameObjects();
     }
 
@@ -56,6 +74,17 @@ protected:
         engine.reset();
         ResetProcessState();
         quiet.reset();
+    }
+
+    void StartEngine(DateTime now, std::unique_ptr<SettingsStore> store)
+    {
+        EngineServices services;
+        services.seed = setup.seed;
+        services.clock = std::make_unique<ManualClock>(now);
+        services.assetRoot = setup.assetRoot;
+        if(store)
+            services.settings = std::move(store);
+        engine = std::make_unique<Engine>(std::move(services));
     }
 
     // Makes the objects the test starts with on the fresh engine: by default the keeper alone on its object, as

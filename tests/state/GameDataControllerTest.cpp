@@ -70,7 +70,10 @@ struct FakeEconomy : EconomyCounters {
 
 class KeeperTest : public testing::Test {
 protected:
-    KeeperTest()
+    KeeperTest() { Launch(std::make_unique<MemorySettingsStore>()); }
+    ~KeeperTest() override { End(); }
+
+    void Launch(std::unique_ptr<MemorySettingsStore> store)
     {
         GameDataController::ResetStatics();
         LocalizationManager::ResetInstance();
@@ -81,18 +84,28 @@ protected:
         EngineServices services;
         services.platform = std::move(fake);
         services.clock = std::move(clockOwned);
+        services.settings = std::move(store);
         engine = std::make_unique<Engine>(std::move(services));
         keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
         economy.store = &Store();
         economy.keeper = keeper;
     }
-    ~KeeperTest() override
+    void End()
     {
         if(GameDataController::engine)
             GameDataController::engine->SetEconomyCounters(nullptr);
         engine.reset();
         GameDataController::ResetStatics();
         LocalizationManager::ResetInstance();
+    }
+    // The same saved values in a new process: `prepare` changes them before the keeper is created.
+    void Relaunch(const std::function<void(SettingsStore&)>& prepare)
+    {
+        auto store = std::make_unique<MemorySettingsStore>();
+        store->ReplaceAll(Store().AllValues());
+        prepare(*store);
+        End();
+        Launch(std::move(store));
     }
 
     MemorySettingsStore& Store() { return static_cast<MemorySettingsStore&>(engine->Settings()); }
@@ -556,7 +569,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadStoredValue, testing::Values(
     BadValueCase{"NameAsInteger", "playername", IntValue(7), [](GameDataController& k) { return k.GetPlayerName() == "Player"; }},
     BadValueCase{"VolumeAsText", "sound", TextValue("loud"), [](GameDataController& k) { return k.GetSoundVolume() == 0.3f; }},
     BadValueCase{"VolumeNaN", "music", FloatValue(std::nanf("")), [](GameDataController& k) { return k.GetMusicVolume() == 0.3f; }},
-    BadValueCase{"TutorialAsText", "tutorialdialogid", TextValue("5"), [](GameDataController& k) { return k.GetTutorialDialogId() == 1; }}),
+    // Unreadable, the step counts as finished: the default (1) would make the start button reset the game.
+    BadValueCase{"TutorialAsText", "tutorialdialogid", TextValue("5"), [](GameDataController& k) { return k.GetTutorialDialogId() == 9999999; }}),
     [](const testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeeperTest, WritingAKeyWithABadTextReplacesItAndKeepsTheQuarantinedCopy)
@@ -586,16 +600,19 @@ TEST_F(KeeperTest, OfflineEarningsArePendingAfterAMinuteAwayWithWorkers)
     };
     for(const Case& c : cases)
     {
-        GameDataController::isOfflineMiningCollected = true;
-        Store().SetString("lastplayedtime", DateTimeText::Format(kNow - c.away));
-        Store().SetString("workerminingdatalist", JsonHelper::ToJson(std::vector<double>(static_cast<size_t>(c.workers), 1.)));
+        Relaunch([&](SettingsStore& store) {
+            store.SetString("lastplayedtime", DateTimeText::Format(kNow - c.away));
+            store.SetString("workerminingdatalist",
+                            JsonHelper::ToJson(std::vector<double>(static_cast<size_t>(c.workers), 1.)));
+        });
+        // A save of this run has already moved the stored time to now: the time away is the one found at start.
+        keeper->SetLastPlayedTime();
         keeper->IsOfflineMiningVisible();
         EXPECT_EQ(GameDataController::IsOfflineMiningCollected(), c.collected) << c.name;
     }
     // With the economy installed its roster decides the number of workers.
+    Relaunch([&](SettingsStore& store) { store.SetString("lastplayedtime", DateTimeText::Format(kNow - hours{2})); });
     UseEconomy();
-    GameDataController::isOfflineMiningCollected = true;
-    Store().SetString("lastplayedtime", DateTimeText::Format(kNow - hours{2}));
     keeper->IsOfflineMiningVisible();
     EXPECT_TRUE(GameDataController::IsOfflineMiningCollected());
     economy.workerMined = {1.};
@@ -799,9 +816,11 @@ TEST_F(KeeperTest, TheFirstKeeperStaysAndLaterOnesDestroyThemselves)
 
 TEST_F(KeeperTest, StartChecksOfflineEarningsThenSwitchesToTheSavedLanguage)
 {
-    Store().SetString("userlanguage", "ru");
-    Store().SetString("lastplayedtime", DateTimeText::Format(kNow - hours{3}));
-    Store().SetString("workerminingdatalist", JsonHelper::ToJson(std::vector<double>{1.}));
+    Relaunch([](SettingsStore& store) {
+        store.SetString("userlanguage", "ru");
+        store.SetString("lastplayedtime", DateTimeText::Format(kNow - hours{3}));
+        store.SetString("workerminingdatalist", JsonHelper::ToJson(std::vector<double>{1.}));
+    });
     int changes = 0;
     LocalizationManager::OnChangeLanguage.AddListener([&] { ++changes; });
     engine->Frame(1. / 60.);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,36 +110,59 @@ TEST_F(SoundTest, ASecondSoundPlayerDestroysItself)
     EXPECT_EQ(GameSoundsController::sounds, first);
 }
 
-TEST_F(StartTest, TheTutorialRuleDependsOnTheStepAndTheTimeAway)
+TEST_F(StartTest, TheTutorialRuleMeasuresTheRealTimeAwayAndNeverResetsWithoutATutorial)
 {
+    // Each case is a new launch on a saved game with 500 money; the step is stored as `step` (an int) or as
+    // `badStep` (a value of the wrong kind).
     struct Case {
-        int storedStep;
+        const char* what;
+        bool tutorialPlayable;
+        int step;
         seconds away;
         bool expectReset;
         int expectedStep;
+        std::optional<SettingValue> badStep = std::nullopt;
     };
+    const SettingValue textStep{SettingKind::Text, 0, 0.f, "five"};
+    const SettingValue floatStep{SettingKind::Float, 0, 5.f, ""};
     const Case cases[] = {
-        {5, 30s, true, 1},                 // left the tutorial a moment ago: start it over, cleanly
-        {5, 2h, true, 9999999},            // left long ago: clean state, tutorial counted as finished
-        {9999999, 2h, false, 9999999},     // finished: keep everything
-        {1, 0s, true, 1},                  // a new player
+        {"left the tutorial a moment ago: start it over, cleanly", true, 5, 30s, true, 1},
+        {"left it long ago: clean state, tutorial counted as finished", true, 5, 2h, true, 9999999},
+        {"finished: keep everything", true, 9999999, 2h, false, 9999999},
+        {"a new player", true, 1, 0s, true, 1},
+        {"an unreadable step counts as finished (text)", true, 0, 30s, false, 9999999, textStep},
+        {"an unreadable step counts as finished (float)", true, 0, 30s, false, 9999999, floatStep},
+        {"no tutorial in this build: a step below finished keeps the game", false, 1, 30s, false, 9999999},
+        {"no tutorial in this build, long away", false, 5, 2h, false, 9999999},
     };
     for(const Case& c : cases)
     {
-        Keeper().SetTutorialDialogId(c.storedStep);
-        Keeper().UpdatePlayerMoneyBy(500.);
-        engine->Settings().SetString("lastplayedtime", DateTimeText::Format(testNow - c.away));
-        double moneyBefore = Keeper().GetPlayerMoney();
+        Relaunch(testNow, [&](SettingsStore& store) {
+            store.SetString("money", "500");
+            store.SetString("lastplayedtime", DateTimeText::Format(testNow - c.away));
+            if(c.badStep)
+            {
+                if(c.badStep->kind == SettingKind::Text)
+                    store.SetString("tutorialdialogid", c.badStep->textValue);
+                else
+                    store.SetFloat("tutorialdialogid", c.badStep->floatValue);
+            }
+            else
+                store.SetInt("tutorialdialogid", c.step);
+        });
+        // The first frames of a run save the last played time as now; the rule must still see the time away.
+        Run(1.);
         auto* controller = engine->CreateObject("StartScene")->AddComponent<StartSceneController>();
+        controller->tutorialPlayable = c.tutorialPlayable;
         controller->StartGame();
-        EXPECT_EQ(Keeper().GetTutorialDialogId(), c.expectedStep) << "step " << c.storedStep;
-        EXPECT_EQ(Keeper().GetPlayerMoney() == 0., c.expectReset) << "step " << c.storedStep;
-        if(!c.expectReset)
+        EXPECT_EQ(Keeper().GetTutorialDialogId(), c.expectedStep) << c.what;
+        EXPECT_EQ(Keeper().GetPlayerMoney(), c.expectReset ? 0. : 500.) << c.what;
+        if(c.badStep)
         {
-            EXPECT_EQ(Keeper().GetPlayerMoney(), moneyBefore);
+            EXPECT_FALSE(engine->Settings().QuarantinedTexts("tutorialdialogid").empty()) << c.what;
         }
         engine->Frame(1. / 60);
-        EXPECT_EQ(engine->ActiveSceneName(), "Home");
+        EXPECT_EQ(engine->ActiveSceneName(), "Home") << c.what;
     }
 }
 
