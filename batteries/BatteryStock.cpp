@@ -185,8 +185,10 @@ bool BatteryStock::UpgradeBattery(int level)
                    " can start (level 9, one already running, or fewer than ten batteries).");
         return false;
     }
+    auto group = Keeper().Transaction();
     Keeper().UpdateBatteryList(level, -kBatteriesPerUpgrade);
     Keeper().UpdateUpgradeList(level, DateTimeText::Format(Now() + seconds(GetWaitTime())));
+    group.Commit();
     onBatteryListChanged().Invoke();
     return true;
 }
@@ -200,6 +202,7 @@ int BatteryStock::CheckUpgradeList()
         std::optional<DateTime> end = UpgradeEnd(level);
         if(!end || *end > now)
             continue;
+        auto group = Keeper().Transaction();
         Keeper().UpdateUpgradeList(level, "");
         Keeper().UpdateBatteryList(level + 1, 1);
         ++completed;
@@ -247,8 +250,10 @@ bool BatteryStock::InsertBatteryInItem(int batteryLevel, int itemId)
                    std::to_string(itemId) + " (none in stock, or the item already holds one).");
         return false;
     }
+    auto group = Keeper().Transaction();
     Keeper().UpdateBatteryList(batteryLevel, -1);
     Keeper().UpdateInsertedItemList(itemId, batteryLevel);
+    group.Commit();
     ApplyInsertedList();
     onInsertedItemListChanged().Invoke();
     onBatteryListChanged().Invoke();
@@ -291,6 +296,7 @@ int BatteryStock::UpdateRemoveList()
         if(!end || *end > now)
             continue;
         const int level = StoredAt(inserted, itemId);
+        auto group = Keeper().Transaction();
         if(IsLevel(level))
             Keeper().UpdateBatteryList(level, 1);
         else

@@ -156,13 +156,31 @@ Routine MiningEngineController::WorkerMiningLoop()
 
 void MiningEngineController::SellCryptaById(int cryptaId)
 {
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+    {
+        Log::Error("MiningEngineController: cannot sell crypta " + std::to_string(cryptaId) +
+                   " without a game state keeper");
+        return;
+    }
+    auto group = keeper->Transaction();
+    if(!SellWithinGroup(cryptaId))
+        return;
+    CryptaData::SaveCryptaMiningData();
+    keeper->SaveCrystalEarningData();
+    group.Commit();
+    UpdateCryptaOnScreen(cryptaId);
+}
+
+bool MiningEngineController::SellWithinGroup(int cryptaId)
+{
     Crypta* crypta = CryptaData::FindCoinData(cryptaId);
     GameDataController* keeper = GameDataController::engine;
     if(!crypta || !keeper)
     {
         Log::Error("MiningEngineController: cannot sell crypta " + std::to_string(cryptaId) +
                    (crypta ? " without a game state keeper" : ": no such crypta"));
-        return;
+        return false;
     }
     double a = crypta->GetAmount();
     double p = crypta->GetCryptaPrice().GetNewPrice();
@@ -172,19 +190,35 @@ void MiningEngineController::SellCryptaById(int cryptaId)
     {
         Log::Error("MiningEngineController: selling " + crypta->GetCode() +
                    " would make the money not a finite number; the sale is refused and the amount kept");
-        return;
+        return false;
     }
     crypta->SetAmount(0.);
     keeper->UpdatePlayerMoneyBy(earned);
     UpdateCrystalEarningData(earned);
-    UpdateCryptaOnScreen(cryptaId);
+    return true;
 }
 
 void MiningEngineController::SellAllCrypta()
 {
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+    {
+        Log::Error("MiningEngineController: cannot sell without a game state keeper");
+        return;
+    }
+    // One group for the whole sale, with the held amounts written once at its end.
+    auto group = keeper->Transaction();
+    std::vector<int> sold;
     for(auto& [index, crypta] : CryptaData::GetCryptaList())
-        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0.)
-            SellCryptaById(index);
+        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0. && SellWithinGroup(index))
+            sold.push_back(index);
+    if(sold.empty())
+        return;
+    CryptaData::SaveCryptaMiningData();
+    keeper->SaveCrystalEarningData();
+    group.Commit();
+    for(int index : sold)
+        UpdateCryptaOnScreen(index);
 }
 
 // ---- auto-sale ----
@@ -242,12 +276,25 @@ void MiningEngineController::AutoSaleByAnyPrice()
 
 void MiningEngineController::AutoSaleByGoodPrice()
 {
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+        return;
+    auto group = keeper->Transaction();
+    std::vector<int> sold;
     for(auto& [index, crypta] : CryptaData::GetCryptaList())
     {
         const CryptaPrice& price = crypta.GetCryptaPrice();
-        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0. && price.GetNewPrice() > price.GetOldPrice())
-            SellCryptaById(index);
+        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0. &&
+           price.GetNewPrice() > price.GetOldPrice() && SellWithinGroup(index))
+            sold.push_back(index);
     }
+    if(sold.empty())
+        return;
+    CryptaData::SaveCryptaMiningData();
+    keeper->SaveCrystalEarningData();
+    group.Commit();
+    for(int index : sold)
+        UpdateCryptaOnScreen(index);
 }
 
 // ---- prices and saving ----

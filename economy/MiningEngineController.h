@@ -73,6 +73,8 @@ public:
     void SellCryptaById(int cryptaId);
     // Sells every crypta but Bitcoin that is held above 0, in catalogue order.
     void SellAllCrypta();
+    // A sale is one group of writes: the money, the held amounts, the crystal earning pair and any passive
+    // crystals it earned reach the store together, so no crash can pay a sale twice or lose one.
 
     // Starts the auto-sale timer the saved mode asks for (any price before good price); cancels nothing.
     void StartCryptaAutoSale();
@@ -125,6 +127,9 @@ public:
     static std::string ToCountryCode(std::string_view systemLanguage);
 
 private:
+    // Sells one crypta in memory and in the money; the caller saves the held amounts inside its group. False when
+    // the sale was refused.
+    bool SellWithinGroup(int cryptaId);
     // Waits the worker interval (read anew each time), then mines one slot for every hired worker (their number
     // read anew each pass).
     Routine WorkerMiningLoop();

@@ -262,6 +262,8 @@ void ItemData::BuyItem(int workerId, int itemId)
     if(!item)
         return;
 
+    // The price, the item and whatever the options buy with it are one group of writes.
+    auto group = keeper->Transaction();
     keeper->UpdatePlayerMoneyBy(-item->GetPrice());
     keeper->UpdatePurchasedItemList(workerId, itemId, true);
     keeper->UpdateItemSelectedByWorker(workerId, itemId);
@@ -271,6 +273,7 @@ void ItemData::BuyItem(int workerId, int itemId)
     // Buying the previous items is a home option only; for workers it has no effect.
     if(keeper->IsBuyPreviousItemsEnabled() && workerId == 0)
         BuyPreviousItems();
+    group.Commit();
 
     if(workerId != 0)
         onWorkerItemBought.Invoke(workerId, itemId);

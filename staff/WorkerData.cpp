@@ -343,11 +343,17 @@ double WorkerData::HireWorkerForPrice(double price)
         Log::Error("WorkerData: no game state keeper; the hire is refused");
         return GetNewWorkerPrice();
     }
+    // The price, the longer roster (its mined list is what counts the hired workers) and the new worker's
+    // selection reach the store together: a crash cannot take the money and lose the worker.
+    auto group = keeper->Transaction();
     HireNewWorker();
     keeper->UpdatePlayerMoneyBy(-price);
     const double nextPrice = GetNewWorkerPrice();
     const int newWorker = GetWorkersAmount();
     keeper->UpdateItemSelectedByWorker(newWorker, 1);
+    keeper->SaveWorkerMiningDataList();
+    keeper->SaveTotalMiningAmount();
+    group.Commit();
     MiningData::UpdateMiningFormula(newWorker);
     onWorkerHired.Invoke(newWorker);
     return nextPrice;

@@ -1146,8 +1146,9 @@ void GameDataController::ResetGame()
 {
     SettingsStore& store = Store();
     // A reset deletes progress: a copy of everything comes first (it logs its own failure; the reset the player
-    // asked for still happens).
-    store.KeepBackup("reset");
+    // asked for still happens). A caller that groups the reset with more writes takes the copy before its group.
+    if(!store.InTransaction())
+        store.KeepBackup("reset");
     SettingsTransaction group(store);
     store.DeleteKey(kMoney.key);
     store.DeleteKey(kBitcoins);

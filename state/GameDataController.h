@@ -193,6 +193,8 @@ public:
     // Every change between the call and the end of the returned group reaches the store together or not at all:
     // a sale, a purchase, anything that moves value from one saved key to another. Groups nest.
     SettingsTransaction Transaction() { return SettingsTransaction(Store()); }
+    // A copy of the whole saved game before something deletes progress; taken outside any group of writes.
+    bool KeepBackup(std::string_view reason) { return Store().KeepBackup(reason); }
     // Reads every saved key of the game once through its own getter, so that a value that cannot be used is in
     // the store's quarantine before anything of this run can overwrite it. Runs when the keeper is created.
     void CheckSavedState();

@@ -58,8 +58,10 @@ bool BonusMiningUpgrade::BuyUpgrade(int cryptaId, int step)
     GameDataController& keeper = *GameDataController::engine;
     const double price = GetStepPrice(cryptaId, step);
     const double level = CryptaData::GetCoinData(cryptaId).GetBonusMining().level;
+    auto group = keeper.Transaction();
     keeper.UpdatePlayerMoneyBy(-price);
     keeper.UpdateBonusMiningLevelList(cryptaId, level + step);
+    group.Commit();
     CryptaData::RecalculateBonusMiningAmounts();
     CryptaData::RecalculateMiningAmounts();
     return true;

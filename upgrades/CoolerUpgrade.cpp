@@ -108,9 +108,13 @@ bool CoolerUpgrade::Pay(const CoolerUpgradeOffer& offer, const CoolerPrice& pric
     }
 
     GameDataController& keeper = *GameDataController::engine;
+    // Batteries, the Bitcoin held (saved with the other held amounts) and the new level are one group of writes.
+    auto group = keeper.Transaction();
     keeper.UpdateBatteryList(price.batteryLevel, -price.batteryAmount);
     CryptaData::UpdateBitcoinAmount(-price.bitcoinAmount);
+    CryptaData::SaveCryptaMiningData();
     keeper.SetCoolerUpgradeLevel(offer.coolerId, offer.coolerLevel + 1);
+    group.Commit();
     CoolerData::UpdateCoolerUpgradeListLevel();
     CryptaData::RecalculateMiningAmounts();
     CryptaData::RecalculateCryptaSellRates(1.);

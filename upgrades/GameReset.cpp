@@ -79,6 +79,10 @@ void GameReset::SetGameStartingData()
 void GameReset::ResetGame()
 {
     GameDataController& keeper = *GameDataController::engine;
+    // The copy is taken before the group opens (a backup reads the saved state as it stands); then the deletions,
+    // the crystal conversion and the starting gifts land together, so a crash mid-reset cannot lose the crystals.
+    keeper.KeepBackup("reset");
+    auto group = keeper.Transaction();
     keeper.ResetGame();
     keeper.SetNewGiftZoneUpdateTime(true);
     ItemData::UpdateItemsListData();
@@ -87,6 +91,11 @@ void GameReset::ResetGame()
         miner->StartCryptaAutoSale();
     UpdateResetCrystals();
     SetGameStartingData();
+    // The held amounts after the reset (Bitcoin's kept, the others 0) and the free workers' roster.
+    CryptaData::SaveCryptaMiningData();
+    keeper.SaveWorkerMiningDataList();
+    keeper.SaveTotalMiningAmount();
+    group.Commit();
     CryptaData::RecalculateBonusMiningAmounts();
     CryptaData::RecalculateMiningAmounts();
 }

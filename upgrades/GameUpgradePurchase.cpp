@@ -69,8 +69,10 @@ bool GameUpgradePurchase::BuyUpgrade(int gameUpgradeId)
     const int level = upgrade.GetLevel();
     const double price = upgrade.GetUpgradePrice(level);
 
+    auto group = keeper.Transaction();
     keeper.SetGameUpgradeLevel(gameUpgradeId, level + 1);
     keeper.UpdatePlayerActiveCrystalsBy(-price);
+    group.Commit();
     GameUpgradeData::UpdateGameUpgradeListLevel();
 
     switch(gameUpgradeId)
