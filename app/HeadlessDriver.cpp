@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -111,6 +112,16 @@ json DescribeSetting(const SettingValue& value)
     }
     return json::object();
 }
+}
+
+json HeadlessDriver::SaveState()
+{
+    // The focus loss and the quit end in a save; whether it reached the disk is what a script needs to know.
+    SettingsStore& store = engine.Settings();
+    json state{{"saved", store.Healthy()}};
+    if(!store.Healthy())
+        state["saveError"] = store.LastError();
+    return state;
 }
 
 HeadlessDriver::HeadlessDriver(Engine& engine) : engine(engine)
@@ -292,8 +303,9 @@ std::string HeadlessDriver::Execute(std::string_view line)
         else if(kind == "float")
         {
             double number = 0.;
-            if(!ParseDouble(Trim(value), number))
-                return Fail("set float needs a finite number");
+            // A double beyond the float range would be stored as an infinity.
+            if(!ParseDouble(Trim(value), number) || std::fabs(number) > std::numeric_limits<float>::max())
+                return Fail("set float needs a finite number within the 32-bit float range");
             engine.Settings().SetFloat(key, static_cast<float>(number));
         }
         else if(kind == "text")
@@ -314,7 +326,7 @@ std::string HeadlessDriver::Execute(std::string_view line)
         if(rest != "lost" && rest != "gained")
             return Fail("focus needs lost or gained");
         engine.SetApplicationFocus(rest == "gained");
-        return Ok();
+        return rest == "lost" ? Ok(SaveState()) : Ok();
     }
     if(command == "draw")
     {
@@ -340,7 +352,7 @@ std::string HeadlessDriver::Execute(std::string_view line)
     {
         engine.Quit();
         finished = true;
-        return Ok();
+        return Ok(SaveState());
     }
     if(command.empty())
         return Fail("empty command");

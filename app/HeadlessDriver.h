@@ -1,6 +1,8 @@
 #pragma once
 // The headless driver: runs the game with a manual clock and answers one line of JSON per command.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -12,7 +14,8 @@ class Engine;
 //   advance SECONDS | scene | load NAME | find X | text X | image X | press X | tap [N] | tree [X]
 //   get KEY | set KEY int|float|text VALUE | delete KEY | focus lost|gained | draw | screenshot FILE | quit
 // X is a bare object name (the first match in the active scene, then the persistent objects, inactive ones
-// included) or a path with '/' from a root object. Every answer is {"ok":true,...} or {"ok":false,"error":...};
+// included) or a path with '/' from a root object. `focus lost` and `quit` answer "saved" (and "saveError" when
+// the save did not reach the disk). Every answer is {"ok":true,...} or {"ok":false,"error":...};
 // a malformed command is an error answer, never a crash.
 class HeadlessDriver {
 public:
@@ -30,6 +33,9 @@ public:
     void SetScreenshotFunction(ScreenshotFunction function) { screenshot = std::move(function); }
 
 private:
+    // {"saved": whether everything reached durable storage, "saveError": why not}.
+    nlohmann::json SaveState();
+
     Engine& engine;
     bool finished = false;
     ScreenshotFunction screenshot = nullptr;

@@ -3,6 +3,10 @@
 #include "tests/app/GameProcess.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <cstdio>
+#include <chrono>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -72,8 +76,10 @@ TEST(DriverProcess, MalformedCommandsAreErrorAnswersAndEndOfInputQuits)
 {
     DataFolder data;
     auto answers = RunGame(data, "jump\nadvance -3\nadvance lots\nset x int 1.5\nset x color 3\npress Nothing\n"
-                                 "text\ntap\nget\ndelete\nfocus sideways\nscreenshot a.png\nload Nowhere\n");
-    ASSERT_EQ(answers.size(), 13u);
+                                 "text\ntap\nget\ndelete\nfocus sideways\nscreenshot a.png\nload Nowhere\n"
+                                 "set x float 1e39\nset x float -1e39\nset x float nan\nset x float inf\n"
+                                 "set x int 3000000000\nadvance 1e400\n");
+    ASSERT_EQ(answers.size(), 19u);
     for(const json& answer : answers)
     {
         EXPECT_EQ(answer["ok"], false) << answer.dump();
@@ -94,4 +100,34 @@ TEST(DriverProcess, FindAndTreeDescribeTheScene)
     EXPECT_EQ(answers[2]["found"], true);
     EXPECT_EQ(answers[3]["found"], false);
     EXPECT_EQ(answers[4]["tree"]["name"], "StartButton");
+}
+
+TEST(DriverProcess, AGameThatCannotSaveSaysSoAtFocusLossAndQuit)
+{
+    DataFolder data;
+    // A first game holds the saved game's lock while it runs; a second one on the same folder cannot save.
+    std::string command = std::string(CRYPTAMINER_PATH) + " --headless --data-dir '" + data.path.string() +
+                          "' >/dev/null 2>&1";
+    FILE* first = popen(command.c_str(), "w");
+    ASSERT_NE(first, nullptr);
+    std::fputs("advance 0.1\n", first);
+    std::fflush(first);
+    // The first game has its store open once its answer to the first command could be read; wait for the file.
+    for(int i = 0; i < 200 && !std::filesystem::exists(data.path / "settings.db"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto second = RunGame(data, "advance 0.1\nfocus lost\nquit\n");
+    std::fputs("quit\n", first);
+    pclose(first);
+
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[1]["ok"], true);
+    EXPECT_EQ(second[1]["saved"], false);
+    EXPECT_TRUE(second[1]["saveError"].is_string());
+    EXPECT_EQ(second[2]["saved"], false);
+
+    auto alone = RunGame(data, "advance 0.1\nfocus lost\nquit\n");
+    ASSERT_EQ(alone.size(), 3u);
+    EXPECT_EQ(alone[1]["saved"], true);
+    EXPECT_EQ(alone[2]["saved"], true);
 }
