@@ -309,6 +309,7 @@ void MiningEngineController::SaveGameStats()
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)
         return;
+    auto group = keeper->Transaction();
     keeper->SaveWorkerMiningDataList();
     keeper->SaveTotalMiningAmount();
     keeper->SaveCrystalEarningData();

@@ -1096,6 +1096,8 @@ std::string GameDataController::DetectUserLocale()
 
 bool GameDataController::LocalSaveGame()
 {
+    // One consistent picture of the counters: the group lands whole before the synced save.
+    SettingsTransaction group(Store());
     // Without an economy there are no in-memory counters yet: only the keeper's own keys are saved.
     if(economy)
     {
@@ -1107,6 +1109,7 @@ bool GameDataController::LocalSaveGame()
         SetLastPlayedTime();
     if(economy)
         SaveCrystalEarningData();
+    group.Commit();
     return Store().Save();
 }
 
