@@ -142,219 +142,291 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out)
     return 0;
 }
 
+// ---- the commands ----
+
+// One command of the driver: its name, how it is called, what it does (the `help` answer lists these), and the
+// member that runs it with the rest of the line after the name.
+struct HeadlessDriver::Command {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view help;
+    std::string (HeadlessDriver::*run)(std::string_view rest);
+};
+
+const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands()
+{
+    // New commands are one row here and one member below; the README's table lists the same.
+    static const std::vector<Command> commands = {
+        {"advance", "advance SECONDS", "runs frames of 1/60 s while the clock advances (up to 7 days)", &HeadlessDriver::Advance},
+        {"scene", "scene", "the active scene's own name", &HeadlessDriver::SceneName},
+        {"load", "load NAME", "loads a scene by name (any letter case) and runs one frame", &HeadlessDriver::Load},
+        {"find", "find X", "whether X exists, whether it is active, its path", &HeadlessDriver::FindObject},
+        {"text", "text X", "the text of X's label", &HeadlessDriver::TextOf},
+        {"image", "image X", "the resource path of X's picture", &HeadlessDriver::ImageOf},
+        {"press", "press X", "a click on X's button in the next frame", &HeadlessDriver::Press},
+        {"tap", "tap [N]", "N presses (default 1) of the tap-to-mine area, one frame each", &HeadlessDriver::Tap},
+        {"tree", "tree [X]", "the object tree of the scene, or below X", &HeadlessDriver::Tree},
+        {"get", "get KEY", "reads a saved key: its kind and value, or absent", &HeadlessDriver::GetKey},
+        {"set", "set KEY int|float|text VALUE", "writes a saved key; VALUE is the rest of the line", &HeadlessDriver::SetKey},
+        {"delete", "delete KEY", "deletes a saved key", &HeadlessDriver::DeleteKey},
+        {"focus", "focus lost|gained", "the application loses or regains focus; lost answers whether the save reached the disk", &HeadlessDriver::Focus},
+        {"draw", "draw", "draws the current frame offscreen (needs --render)", &HeadlessDriver::Draw},
+        {"screenshot", "screenshot FILE", "draws the current frame and writes it as a PNG (needs --render)", &HeadlessDriver::Screenshot},
+        {"help", "help", "lists the commands", &HeadlessDriver::Help},
+        {"quit", "quit", "the application-quit event (the game saves), then exit 0", &HeadlessDriver::Quit},
+    };
+    return commands;
+}
+
 std::string HeadlessDriver::Execute(std::string_view line)
 {
     if(finished)
         return Fail("the game has quit");
     std::string_view rest = line;
-    std::string_view command = NextWord(rest);
-
-    auto findObject = [&](std::string_view nameOrPath, std::string& error) -> GameObject* {
-        if(nameOrPath.empty())
+    std::string_view name = NextWord(rest);
+    if(name.empty())
+        return Fail("empty command");
+    for(const Command& command : Commands())
+        if(command.name == name)
         {
-            error = "missing object name or path";
-            return nullptr;
+            currentLine = line;
+            return (this->*command.run)(rest);
         }
-        GameObject* object = engine.FindByNameOrPath(nameOrPath);
-        if(!object)
-            error = "no object \"" + std::string(nameOrPath) + "\"";
-        return object;
-    };
+    return Fail("unknown command \"" + std::string(name) + "\" (help lists the commands)");
+}
 
-    if(command == "advance")
+GameObject* HeadlessDriver::FindOrExplain(std::string_view nameOrPath, std::string& error)
+{
+    if(nameOrPath.empty())
     {
-        double seconds = 0.;
-        if(!ParseDouble(rest, seconds) || seconds < 0. || seconds > maxAdvanceSeconds)
-            return Fail("advance needs a number of seconds from 0 to 604800");
-        double target = engine.GetClock().Time() + seconds;
-        while(!engine.HasQuit() && engine.GetClock().Time() + 1e-9 < target)
-            engine.Frame(std::min(frameSeconds, target - engine.GetClock().Time()));
-        return Ok({{"now", IsoUtc(engine.GetClock().UtcNow())}});
+        error = "missing object name or path";
+        return nullptr;
     }
-    if(command == "scene")
-        return Ok({{"scene", engine.ActiveSceneName()}});
-    if(command == "load")
+    GameObject* object = engine.FindByNameOrPath(nameOrPath);
+    if(!object)
+        error = "no object \"" + std::string(nameOrPath) + "\"";
+    return object;
+}
+
+std::string HeadlessDriver::Advance(std::string_view rest)
+{
+    double seconds = 0.;
+    if(!ParseDouble(rest, seconds) || seconds < 0. || seconds > maxAdvanceSeconds)
+        return Fail("advance needs a number of seconds from 0 to 604800");
+    double target = engine.GetClock().Time() + seconds;
+    while(!engine.HasQuit() && engine.GetClock().Time() + 1e-9 < target)
+        engine.Frame(std::min(frameSeconds, target - engine.GetClock().Time()));
+    return Ok({{"now", IsoUtc(engine.GetClock().UtcNow())}});
+}
+
+std::string HeadlessDriver::SceneName(std::string_view)
+{
+    return Ok({{"scene", engine.ActiveSceneName()}});
+}
+
+std::string HeadlessDriver::Load(std::string_view rest)
+{
+    if(rest.empty() || !engine.HasScene(rest))
+        return Fail("no scene named \"" + std::string(rest) + "\"");
+    engine.LoadScene(rest);
+    // Loads happen at the end of a frame, as the game's own navigation does.
+    engine.Frame(frameSeconds);
+    return Ok({{"scene", engine.ActiveSceneName()}});
+}
+
+std::string HeadlessDriver::FindObject(std::string_view rest)
+{
+    GameObject* object = engine.FindByNameOrPath(rest);
+    if(!object)
+        return Ok({{"found", false}});
+    return Ok({{"found", true}, {"active", object->ActiveInHierarchy()}, {"path", object->GetPath()}});
+}
+
+std::string HeadlessDriver::TextOf(std::string_view rest)
+{
+    std::string error;
+    GameObject* object = FindOrExplain(rest, error);
+    if(!object)
+        return Fail(error);
+    auto* text = object->GetComponent<Text>();
+    if(!text)
+        return Fail("\"" + std::string(rest) + "\" has no text");
+    return Ok({{"text", text->text}});
+}
+
+std::string HeadlessDriver::ImageOf(std::string_view rest)
+{
+    std::string error;
+    GameObject* object = FindOrExplain(rest, error);
+    if(!object)
+        return Fail(error);
+    auto* image = object->GetComponent<Image>();
+    if(!image)
+        return Fail("\"" + std::string(rest) + "\" has no picture");
+    return Ok({{"image", image->GetPicturePath()}});
+}
+
+std::string HeadlessDriver::Press(std::string_view rest)
+{
+    std::string error;
+    GameObject* object = FindOrExplain(rest, error);
+    if(!object)
+        return Fail(error);
+    if(!object->ActiveInHierarchy())
+        return Fail("\"" + std::string(rest) + "\" is not active");
+    // Buttons, toggles and input fields all take clicks.
+    auto* control = object->GetComponent<Selectable>();
+    if(!control)
+        return Fail("\"" + std::string(rest) + "\" has no button");
+    // A real click: it reaches the control in the input phase of the next frame.
+    bool clicked = false;
+    Handle<Selectable> target(control);
+    engine.QueueInput([target, &clicked] {
+        if(Selectable* c = target.Get())
+            clicked = c->Press();
+    });
+    engine.Frame(frameSeconds);
+    return Ok({{"clicked", clicked}});
+}
+
+std::string HeadlessDriver::Tap(std::string_view rest)
+{
+    long long count = 1;
+    if(!rest.empty() && (!ParseInt(rest, count) || count < 1 || count > 100000))
+        return Fail("tap needs a count from 1 to 100000");
+    GameObject* area = engine.Find("TapArea");
+    Button* button = area ? area->GetComponent<Button>() : nullptr;
+    if(!button)
+        return Fail("no tap area in this scene");
+    Handle<Button> target(button);
+    long long clicked = 0;
+    for(long long i = 0; i < count && target; ++i)
     {
-        if(rest.empty() || !engine.HasScene(rest))
-            return Fail("no scene named \"" + std::string(rest) + "\"");
-        engine.LoadScene(rest);
-        // Loads happen at the end of a frame, as the game's own navigation does.
-        engine.Frame(frameSeconds);
-        return Ok({{"scene", engine.ActiveSceneName()}});
-    }
-    if(command == "find")
-    {
-        GameObject* object = engine.FindByNameOrPath(rest);
-        if(!object)
-            return Ok({{"found", false}});
-        return Ok({{"found", true}, {"active", object->ActiveInHierarchy()}, {"path", object->GetPath()}});
-    }
-    if(command == "text" || command == "image")
-    {
-        std::string error;
-        GameObject* object = findObject(rest, error);
-        if(!object)
-            return Fail(error);
-        if(command == "text")
-        {
-            auto* text = object->GetComponent<Text>();
-            if(!text)
-                return Fail("\"" + std::string(rest) + "\" has no text");
-            return Ok({{"text", text->text}});
-        }
-        auto* image = object->GetComponent<Image>();
-        if(!image)
-            return Fail("\"" + std::string(rest) + "\" has no picture");
-        return Ok({{"image", image->GetPicturePath()}});
-    }
-    if(command == "press")
-    {
-        std::string error;
-        GameObject* object = findObject(rest, error);
-        if(!object)
-            return Fail(error);
-        if(!object->ActiveInHierarchy())
-            return Fail("\"" + std::string(rest) + "\" is not active");
-        // Buttons, toggles and input fields all take clicks.
-        auto* control = object->GetComponent<Selectable>();
-        if(!control)
-            return Fail("\"" + std::string(rest) + "\" has no button");
-        // A real click: it reaches the control in the input phase of the next frame.
-        bool clicked = false;
-        Handle<Selectable> target(control);
         engine.QueueInput([target, &clicked] {
-            if(Selectable* c = target.Get())
-                clicked = c->Press();
+            if(Button* b = target.Get(); b && b->Press())
+                ++clicked;
         });
         engine.Frame(frameSeconds);
-        return Ok({{"clicked", clicked}});
     }
-    if(command == "tap")
+    return Ok({{"taps", clicked}});
+}
+
+std::string HeadlessDriver::Tree(std::string_view rest)
+{
+    if(rest.empty())
     {
-        long long count = 1;
-        if(!rest.empty() && (!ParseInt(rest, count) || count < 1 || count > 100000))
-            return Fail("tap needs a count from 1 to 100000");
-        GameObject* area = engine.Find("TapArea");
-        Button* button = area ? area->GetComponent<Button>() : nullptr;
-        if(!button)
-            return Fail("no tap area in this scene");
-        Handle<Button> target(button);
-        long long clicked = 0;
-        for(long long i = 0; i < count && target; ++i)
-        {
-            engine.QueueInput([target, &clicked] {
-                if(Button* b = target.Get(); b && b->Press())
-                    ++clicked;
-            });
-            engine.Frame(frameSeconds);
-        }
-        return Ok({{"taps", clicked}});
+        json roots = json::array();
+        for(GameObject* root : engine.RootObjects())
+            roots.push_back(DescribeTree(*root));
+        return Ok({{"scene", engine.ActiveSceneName()}, {"tree", roots}});
     }
-    if(command == "tree")
+    std::string error;
+    GameObject* object = FindOrExplain(rest, error);
+    if(!object)
+        return Fail(error);
+    return Ok({{"tree", DescribeTree(*object)}});
+}
+
+std::string HeadlessDriver::GetKey(std::string_view rest)
+{
+    if(rest.empty())
+        return Fail("get needs a key");
+    std::optional<SettingValue> value = engine.Settings().Get(rest);
+    if(!value)
+        return Ok({{"absent", true}});
+    return Ok(DescribeSetting(*value));
+}
+
+std::string HeadlessDriver::SetKey(std::string_view)
+{
+    // "set KEY KIND VALUE": the value is the rest of the line after one space, inner spaces included.
+    std::string_view tail = currentLine.substr(currentLine.find("set") + 3);
+    auto word = [&tail]() {
+        while(!tail.empty() && (tail.front() == ' ' || tail.front() == '\t'))
+            tail.remove_prefix(1);
+        size_t end = tail.find_first_of(" \t");
+        std::string_view w = tail.substr(0, end);
+        tail = end == std::string_view::npos ? std::string_view{} : tail.substr(end);
+        return w;
+    };
+    std::string_view key = word();
+    std::string_view kind = word();
+    std::string_view value = tail.empty() ? tail : tail.substr(1);
+    while(!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+        value.remove_suffix(1);
+    if(key.empty())
+        return Fail("set needs a key, a kind and a value");
+    if(kind == "int")
     {
-        if(rest.empty())
-        {
-            json roots = json::array();
-            for(GameObject* root : engine.RootObjects())
-                roots.push_back(DescribeTree(*root));
-            return Ok({{"scene", engine.ActiveSceneName()}, {"tree", roots}});
-        }
-        std::string error;
-        GameObject* object = findObject(rest, error);
-        if(!object)
-            return Fail(error);
-        return Ok({{"tree", DescribeTree(*object)}});
+        long long number = 0;
+        if(!ParseInt(Trim(value), number) || number < INT32_MIN || number > INT32_MAX)
+            return Fail("set int needs a 32-bit integer");
+        engine.Settings().SetInt(key, static_cast<int32_t>(number));
     }
-    if(command == "get")
+    else if(kind == "float")
     {
-        if(rest.empty())
-            return Fail("get needs a key");
-        std::optional<SettingValue> value = engine.Settings().Get(rest);
-        if(!value)
-            return Ok({{"absent", true}});
-        return Ok(DescribeSetting(*value));
+        double number = 0.;
+        // A double beyond the float range would be stored as an infinity.
+        if(!ParseDouble(Trim(value), number) || std::fabs(number) > std::numeric_limits<float>::max())
+            return Fail("set float needs a finite number within the 32-bit float range");
+        engine.Settings().SetFloat(key, static_cast<float>(number));
     }
-    if(command == "set")
-    {
-        // "set KEY KIND VALUE": the value is the rest of the line after one space, inner spaces included.
-        std::string_view tail = line.substr(line.find("set") + 3);
-        auto word = [&tail]() {
-            while(!tail.empty() && (tail.front() == ' ' || tail.front() == '\t'))
-                tail.remove_prefix(1);
-            size_t end = tail.find_first_of(" \t");
-            std::string_view w = tail.substr(0, end);
-            tail = end == std::string_view::npos ? std::string_view{} : tail.substr(end);
-            return w;
-        };
-        std::string_view key = word();
-        std::string_view kind = word();
-        std::string_view value = tail.empty() ? tail : tail.substr(1);
-        while(!value.empty() && (value.back() == '\r' || value.back() == '\n'))
-            value.remove_suffix(1);
-        if(key.empty())
-            return Fail("set needs a key, a kind and a value");
-        if(kind == "int")
-        {
-            long long number = 0;
-            if(!ParseInt(Trim(value), number) || number < INT32_MIN || number > INT32_MAX)
-                return Fail("set int needs a 32-bit integer");
-            engine.Settings().SetInt(key, static_cast<int32_t>(number));
-        }
-        else if(kind == "float")
-        {
-            double number = 0.;
-            // A double beyond the float range would be stored as an infinity.
-            if(!ParseDouble(Trim(value), number) || std::fabs(number) > std::numeric_limits<float>::max())
-                return Fail("set float needs a finite number within the 32-bit float range");
-            engine.Settings().SetFloat(key, static_cast<float>(number));
-        }
-        else if(kind == "text")
-            engine.Settings().SetString(key, value);
-        else
-            return Fail("set needs a kind: int, float or text");
-        return Ok();
-    }
-    if(command == "delete")
-    {
-        if(rest.empty())
-            return Fail("delete needs a key");
-        engine.Settings().DeleteKey(rest);
-        return Ok();
-    }
-    if(command == "focus")
-    {
-        if(rest != "lost" && rest != "gained")
-            return Fail("focus needs lost or gained");
-        engine.SetApplicationFocus(rest == "gained");
-        return rest == "lost" ? Ok(SaveState()) : Ok();
-    }
-    if(command == "draw")
-    {
-        if(!screenshot)
-            return Fail("drawing needs --render");
-        std::string error;
-        if(!screenshot(std::string(), error))
-            return Fail(error);
-        return Ok();
-    }
-    if(command == "screenshot")
-    {
-        if(rest.empty())
-            return Fail("screenshot needs a file name");
-        if(!screenshot)
-            return Fail("screenshots need --render");
-        std::string error;
-        if(!screenshot(std::string(rest), error))
-            return Fail(error);
-        return Ok({{"file", std::string(rest)}});
-    }
-    if(command == "quit")
-    {
-        engine.Quit();
-        finished = true;
-        return Ok(SaveState());
-    }
-    if(command.empty())
-        return Fail("empty command");
-    return Fail("unknown command \"" + std::string(command) + "\"");
+    else if(kind == "text")
+        engine.Settings().SetString(key, value);
+    else
+        return Fail("set needs a kind: int, float or text");
+    return Ok();
+}
+
+std::string HeadlessDriver::DeleteKey(std::string_view rest)
+{
+    if(rest.empty())
+        return Fail("delete needs a key");
+    engine.Settings().DeleteKey(rest);
+    return Ok();
+}
+
+std::string HeadlessDriver::Focus(std::string_view rest)
+{
+    if(rest != "lost" && rest != "gained")
+        return Fail("focus needs lost or gained");
+    engine.SetApplicationFocus(rest == "gained");
+    return rest == "lost" ? Ok(SaveState()) : Ok();
+}
+
+std::string HeadlessDriver::Draw(std::string_view)
+{
+    if(!screenshot)
+        return Fail("drawing needs --render");
+    std::string error;
+    if(!screenshot(std::string(), error))
+        return Fail(error);
+    return Ok();
+}
+
+std::string HeadlessDriver::Screenshot(std::string_view rest)
+{
+    if(rest.empty())
+        return Fail("screenshot needs a file name");
+    if(!screenshot)
+        return Fail("screenshots need --render");
+    std::string error;
+    if(!screenshot(std::string(rest), error))
+        return Fail(error);
+    return Ok({{"file", std::string(rest)}});
+}
+
+std::string HeadlessDriver::Help(std::string_view)
+{
+    json commands = json::array();
+    for(const Command& command : Commands())
+        commands.push_back(json{{"usage", std::string(command.usage)}, {"help", std::string(command.help)}});
+    return Ok({{"commands", commands}});
+}
+
+std::string HeadlessDriver::Quit(std::string_view)
+{
+    engine.Quit();
+    finished = true;
+    return Ok(SaveState());
 }

@@ -7,12 +7,13 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Engine;
+class GameObject;
 
-// Commands, one per line (the README documents them for QA and scripts):
-//   advance SECONDS | scene | load NAME | find X | text X | image X | press X | tap [N] | tree [X]
-//   get KEY | set KEY int|float|text VALUE | delete KEY | focus lost|gained | draw | screenshot FILE | quit
+// Commands, one per line, are a table in HeadlessDriver.cpp (`help` lists them; the README documents them for QA
+// and scripts).
 // X is a bare object name (the first match in the active scene, then the persistent objects, inactive ones
 // included) or a path with '/' from a root object. `focus lost` and `quit` answer "saved" (and "saveError" when
 // the save did not reach the disk). Every answer is {"ok":true,...} or {"ok":false,"error":...};
@@ -33,10 +34,34 @@ public:
     void SetScreenshotFunction(ScreenshotFunction function) { screenshot = std::move(function); }
 
 private:
+    struct Command;
+    static const std::vector<Command>& Commands();
+    GameObject* FindOrExplain(std::string_view nameOrPath, std::string& error);
+
+    std::string Advance(std::string_view rest);
+    std::string SceneName(std::string_view rest);
+    std::string Load(std::string_view rest);
+    std::string FindObject(std::string_view rest);
+    std::string TextOf(std::string_view rest);
+    std::string ImageOf(std::string_view rest);
+    std::string Press(std::string_view rest);
+    std::string Tap(std::string_view rest);
+    std::string Tree(std::string_view rest);
+    std::string GetKey(std::string_view rest);
+    std::string SetKey(std::string_view rest);
+    std::string DeleteKey(std::string_view rest);
+    std::string Focus(std::string_view rest);
+    std::string Draw(std::string_view rest);
+    std::string Screenshot(std::string_view rest);
+    std::string Help(std::string_view rest);
+    std::string Quit(std::string_view rest);
+
     // {"saved": whether everything reached durable storage, "saveError": why not}.
     nlohmann::json SaveState();
 
     Engine& engine;
     bool finished = false;
     ScreenshotFunction screenshot = nullptr;
+    // The whole line of the command being run (set takes its value with inner spaces from it).
+    std::string_view currentLine;
 };

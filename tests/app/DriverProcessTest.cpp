@@ -3,6 +3,7 @@
 #include "tests/app/GameProcess.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <cstdio>
 #include <chrono>
@@ -130,4 +131,19 @@ TEST(DriverProcess, AGameThatCannotSaveSaysSoAtFocusLossAndQuit)
     ASSERT_EQ(alone.size(), 3u);
     EXPECT_EQ(alone[1]["saved"], true);
     EXPECT_EQ(alone[2]["saved"], true);
+}
+
+TEST(DriverProcess, HelpListsEveryCommandWithItsUsage)
+{
+    DataFolder data;
+    auto answers = RunGame(data, "help\n");
+    ASSERT_EQ(answers.size(), 1u);
+    std::vector<std::string> usages;
+    for(const json& command : answers[0]["commands"])
+    {
+        EXPECT_FALSE(command["help"].get<std::string>().empty());
+        usages.push_back(command["usage"]);
+    }
+    for(const char* expected : {"advance SECONDS", "press X", "set KEY int|float|text VALUE", "focus lost|gained", "quit"})
+        EXPECT_NE(std::find(usages.begin(), usages.end(), expected), usages.end()) << expected;
 }
