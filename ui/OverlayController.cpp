@@ -18,17 +18,41 @@ OverlayController* OverlayController::InScene(Engine& engine)
     return overlay ? overlay->GetComponent<OverlayController>() : nullptr;
 }
 
-void OverlayController::MoveUnderOverlay(GameObject* popup)
+void OverlayController::MoveUnderOverlay(GameObject* popup, bool dimmed)
 {
+    // Shown again while open: it keeps the home it first came from.
+    for(Shown& entry : shown)
+        if(entry.popup.Get() == popup)
+        {
+            entry.dimmed = entry.dimmed || dimmed;
+            return;
+        }
     originalParent = popup->GetParent();
+    shown.push_back({Handle<GameObject>(popup), originalParent, dimmed});
     popup->SetParent(GetGameObject(), true);
 }
 
-void OverlayController::MoveBack(GameObject* popup)
+GameObject* OverlayController::TakeHome(GameObject* popup)
 {
-    // A popup whose home is gone (its scene part was destroyed) stays under the overlay rather than being lost.
-    if(GameObject* home = originalParent.Get())
-        popup->SetParent(home, true);
+    for(auto entry = shown.begin(); entry != shown.end(); ++entry)
+        if(entry->popup.Get() == popup)
+        {
+            GameObject* home = entry->home.Get();
+            shown.erase(entry);
+            return home;
+        }
+    return originalParent.Get();
+}
+
+void OverlayController::ReleaseMembrane()
+{
+    // Popups destroyed while open leave no entry behind.
+    std::erase_if(shown, [](const Shown& entry) { return !entry.popup; });
+    for(const Shown& entry : shown)
+        if(entry.dimmed)
+            return;
+    if(GameObject* dim = membrane.Get())
+        dim->SetActive(false);
 }
 
 void OverlayController::ShowPopup(GameObject* popup)
@@ -42,7 +66,7 @@ void OverlayController::ShowPanel(GameObject* panel)
 {
     if(!panel)
         return;
-    MoveUnderOverlay(panel);
+    MoveUnderOverlay(panel, true);
     if(GameObject* dim = membrane.Get())
         Util::PopupFadeIn(dim, fadeStart, fadeEnd, fadeSeconds);
     Util::PopupFadeIn(panel, fadeStart, fadeEnd, fadeSeconds);
@@ -52,7 +76,7 @@ void OverlayController::ShowPopupOnly(GameObject* popup)
 {
     if(!popup)
         return;
-    MoveUnderOverlay(popup);
+    MoveUnderOverlay(popup, false);
     popup->SetActive(true);
     popup->SetAsLastSibling();
 }
@@ -61,17 +85,19 @@ void OverlayController::ClosePopup(GameObject* popup)
 {
     if(!popup)
         return;
-    MoveBack(popup);
-    if(GameObject* dim = membrane.Get())
-        dim->SetActive(false);
+    // A popup whose home is gone (its scene part was destroyed) stays under the overlay rather than being lost.
+    if(GameObject* home = TakeHome(popup))
+        popup->SetParent(home, true);
     popup->SetActive(false);
+    ReleaseMembrane();
 }
 
 void OverlayController::ClosePopupOnly(GameObject* popup)
 {
     if(!popup)
         return;
-    MoveBack(popup);
+    if(GameObject* home = TakeHome(popup))
+        popup->SetParent(home, true);
     popup->SetActive(false);
 }
 
@@ -79,7 +105,7 @@ void OverlayController::ClosePanel(GameObject* panel)
 {
     if(!panel)
         return;
-    if(GameObject* home = originalParent.Get())
+    if(GameObject* home = TakeHome(panel))
     {
         // The home goes just before the overlay among its siblings, so the overlay stays on top.
         if(home->GetParent() == GetGameObject()->GetParent())
@@ -91,8 +117,7 @@ void OverlayController::ClosePanel(GameObject* panel)
         panel->SetParent(home, true);
     }
     panel->SetActive(false);
-    if(GameObject* dim = membrane.Get())
-        dim->SetActive(false);
+    ReleaseMembrane();
     GameSoundsController::PlayClick();
 }
 

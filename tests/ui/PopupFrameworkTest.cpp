@@ -62,7 +62,7 @@ protected:
     GameObject* membrane = nullptr;
 };
 
-TEST_F(PopupTest, OnlyOneHomeIsRememberedSoTheFirstPopupReturnsToTheSecondOnesHome)
+TEST_F(PopupTest, TwoOpenPopupsEachReturnToTheirOwnHome)
 {
     GameObject* shop = canvas->AddChild("Shop");
     GameObject* bank = canvas->AddChild("Bank");
@@ -73,11 +73,12 @@ TEST_F(PopupTest, OnlyOneHomeIsRememberedSoTheFirstPopupReturnsToTheSecondOnesHo
     overlay->ShowPopup(second);
     EXPECT_EQ(second->GetSiblingIndex(), static_cast<int>(overlay->GetGameObject()->ChildCount()) - 1);
     overlay->ClosePopup(first);
-    EXPECT_EQ(first->GetParent(), bank) << "the game has always sent it to the last shown popup's home";
+    EXPECT_EQ(first->GetParent(), shop) << "not the last shown popup's home";
     EXPECT_FALSE(first->ActiveSelf());
-    EXPECT_FALSE(membrane->ActiveSelf());
+    EXPECT_TRUE(membrane->ActiveSelf()) << "the second popup is still open over it";
     overlay->ClosePopup(second);
     EXPECT_EQ(second->GetParent(), bank);
+    EXPECT_FALSE(membrane->ActiveSelf());
 }
 
 TEST_F(PopupTest, APopupWhoseHomeIsGoneStaysUnderTheOverlay)

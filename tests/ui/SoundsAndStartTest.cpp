@@ -199,3 +199,38 @@ TEST_F(OverlayTest, ClosingAPopupReturnsItHomeAndShowPopupOnlyKeepsTheMembrane)
     EXPECT_FALSE(popup->ActiveSelf());
     EXPECT_FALSE(membrane->ActiveSelf());
 }
+
+TEST_F(OverlayTest, StackedPopupsEachReturnHomeAndTheMembraneGoesWithTheLastDimmedOne)
+{
+    // A shop panel, a purchase popup over it, a reward popup over both: each from a home of its own.
+    GameObject* canvas = engine->CreateObject("Canvas");
+    GameObject* overlayObject = canvas->AddChild("Overlay");
+    auto* overlay = overlayObject->AddComponent<OverlayController>();
+    GameObject* membrane = overlayObject->AddChild("Membrane");
+    membrane->SetActive(false);
+    overlay->membrane = membrane;
+    GameObject* shopHome = canvas->AddChild("ShopHome");
+    GameObject* purchaseHome = canvas->AddChild("PurchaseHome");
+    GameObject* rewardHome = canvas->AddChild("RewardHome");
+    GameObject* shop = shopHome->AddChild("Shop");
+    GameObject* purchase = purchaseHome->AddChild("Purchase");
+    GameObject* reward = rewardHome->AddChild("Reward");
+    for(GameObject* popup : {shop, purchase, reward})
+        popup->SetActive(false);
+
+    overlay->ShowPanel(shop);
+    overlay->ShowPopup(purchase);
+    overlay->ShowPopupOnly(reward);
+    EXPECT_EQ(overlay->OpenCount(), 3u);
+
+    overlay->ClosePopupOnly(reward);
+    EXPECT_EQ(reward->GetParent(), rewardHome);
+    EXPECT_TRUE(membrane->ActiveSelf());
+    overlay->ClosePopup(purchase);
+    EXPECT_EQ(purchase->GetParent(), purchaseHome) << "not the reward popup's home";
+    EXPECT_TRUE(membrane->ActiveSelf()) << "the shop panel is still open behind it";
+    overlay->ClosePanel(shop);
+    EXPECT_EQ(shop->GetParent(), shopHome);
+    EXPECT_FALSE(membrane->ActiveSelf());
+    EXPECT_EQ(overlay->OpenCount(), 0u);
+}
