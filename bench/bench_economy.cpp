@@ -58,7 +58,7 @@ struct LateGame {
         keeper->SetGameUpgradeLevel(7, 20);   // a bonus chance, so both branches of a draw run
 
         miner = engine->CreateObject("MiningEngine")->AddComponent<MiningEngineController>();
-        MiningEngineController::onCoinDrop.AddListener([this](int, double, bool, float) { ++coinDrops; });
+        MiningEngineController::onCoinDrop.AddLastingListener([this](int, double, bool, float) { ++coinDrops; });
 
         GameObject* panelRoot = engine->CreateObject("Offline");
         GameObject* panel = panelRoot->AddChild("Panel");

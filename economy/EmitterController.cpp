@@ -15,8 +15,7 @@ void EmitterController::OnEnable()
 
 void EmitterController::OnDisable()
 {
-    MiningEngineController::onCoinDrop.RemoveListener(listener);
-    listener = 0;
+    listener.Reset();
 }
 
 void EmitterController::OnMiningDrop(int cryptaId, double amount, bool byWorker)

@@ -48,5 +48,5 @@ private:
     void PlaceCoin(GameObject* coin);
     void StartFall(GameObject* coin);
 
-    Event<int, double, bool, float>::ListenerId listener = 0;
+    Connection listener;
 };

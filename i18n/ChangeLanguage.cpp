@@ -19,8 +19,7 @@ void ChangeLanguage::OnEnable()
 
 void ChangeLanguage::OnDisable()
 {
-    if(Button* own = button.Get())
-        own->onClick.RemoveListener(listener);
+    listener.Reset();
     button.Reset();
 }
 

@@ -21,5 +21,5 @@ public:
 
 private:
     Handle<Button> button;
-    Event<>::ListenerId listener = 0;
+    Connection listener;
 };

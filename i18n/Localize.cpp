@@ -355,8 +355,7 @@ void Localize::OnEnable()
 
 void Localize::OnDisable()
 {
-    if(listening)
-        LocalizationManager::OnChangeLanguage.RemoveListener(languageListener);
+    languageListener.Reset();
     listening = false;
 }
 

@@ -111,7 +111,7 @@ private:
     // Puts back the alignment a right-to-left fix replaced.
     void RestoreAlignment(Text& label);
 
-    Event<>::ListenerId languageListener = 0;
+    Connection languageListener;
     bool listening = false;
     bool rightToLeft = false;
     bool reportedKindMismatch = false;

@@ -37,8 +37,7 @@ void CloseOnBack::OnEnable()
 void CloseOnBack::OnDisable()
 {
     Forget(this);
-    if(listening)
-        InputEvents::Get().onBack.RemoveListener(listener);
+    listener.Reset();
     listening = false;
 }
 

@@ -19,6 +19,6 @@ private:
     void OnBack();
 
     std::function<void()> close;
-    Event<>::ListenerId listener = 0;
+    Connection listener;
     bool listening = false;
 };

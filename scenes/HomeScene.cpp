@@ -158,7 +158,7 @@ void BuildHomeScene(Engine& engine, Scene&)
     // The whole room mines when tapped; everything drawn later lies above it and takes its own clicks first.
     GameObject* tapArea = canvas->AddChild("TapArea");
     tapArea->rect.size = canvas->rect.size;
-    tapArea->AddComponent<Button>()->onClick.AddListener(ActionOn(ui, &InterfaceController::PlayerMines, true));
+    tapArea->AddComponent<Button>()->onClick.AddLastingListener(ActionOn(ui, &InterfaceController::PlayerMines, true));
     GameObject* emitter = canvas->AddChild("Emitter");
     emitter->rect.size = canvas->rect.size;
     emitter->AddComponent<EmitterController>();

@@ -59,7 +59,7 @@ GameObject* BuildCryptaRow(GameObject* parent)
     controller->amountText = counter->GetComponent<Text>();
     auto* button = row->AddComponent<Button>();
     button->pressedColor = {0.8f, 0.9f, 1.f, 1.f};
-    button->onClick.AddListener(ActionOn(controller, &CryptaController::ShowCryptaInfo));
+    button->onClick.AddLastingListener(ActionOn(controller, &CryptaController::ShowCryptaInfo));
     return row;
 }
 
@@ -113,7 +113,7 @@ GameObject* MakeAnimatedButton(GameObject* parent, std::string name, std::string
     GameObject* object = MakeImage(parent, std::move(name), std::move(picture), placement);
     auto* button = object->AddComponent<ButtonAnimated>();
     if(action)
-        button->onClick.AddListener(std::move(action));
+        button->onClick.AddLastingListener(std::move(action));
     if(!label.empty())
         MakeBoldLabel(object, "Text", std::move(label), fontSize, {{0.f, 4.f}, placement.size});
     return object;

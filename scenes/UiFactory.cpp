@@ -50,7 +50,7 @@ GameObject* MakeButton(GameObject* parent, std::string name, std::string picture
     GameObject* object = MakeImage(parent, std::move(name), std::move(picture), placement);
     auto* button = object->AddComponent<Button>();
     if(action)
-        button->onClick.AddListener(std::move(action));
+        button->onClick.AddLastingListener(std::move(action));
     if(!label.empty())
         MakeLabel(object, "Text", std::move(label), fontSize, {{0.f, 0.f}, placement.size});
     return object;

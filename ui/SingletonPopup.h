@@ -60,12 +60,12 @@ public:
     {
         Handle<SingletonPopup<T>> self(this);
         if(ButtonAnimated* membrane = membraneButton.Get(); membrane && closeOnMembraneClick)
-            membrane->onClick.AddListener([self] {
+            membrane->onClick.AddLastingListener([self] {
                 if(SingletonPopup<T>* popup = self.Get())
                     popup->Hide();
             });
         if(ButtonAnimated* close = closeButton.Get())
-            close->onClick.AddListener([self] {
+            close->onClick.AddLastingListener([self] {
                 if(SingletonPopup<T>* popup = self.Get())
                 {
                     popup->Hide();

@@ -22,9 +22,9 @@ float Snap(float volume)
 void SliderController::Start()
 {
     if(Button* lower = minButton.Get())
-        lower->onClick.AddListener([this] { Decrease(); });
+        lowerClick = lower->onClick.AddListener([this] { Decrease(); });
     if(Button* raise = maxButton.Get())
-        raise->onClick.AddListener([this] { Increase(); });
+        raiseClick = raise->onClick.AddListener([this] { Increase(); });
     GameSoundsController* sounds = GameSoundsController::sounds;
     Image* bar = progressImage.Get();
     if(!sounds || !bar)

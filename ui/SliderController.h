@@ -2,6 +2,7 @@
 // A volume control of the settings: two buttons that lower or raise a volume by a tenth and a bar that shows it.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 
 #include <string>
@@ -25,4 +26,9 @@ public:
 
 private:
     void Apply(float volume);
+
+private:
+    // The two buttons' subscriptions end with this slider.
+    Connection lowerClick;
+    Connection raiseClick;
 };

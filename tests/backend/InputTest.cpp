@@ -70,7 +70,7 @@ struct InputScene {
         GameObject* object = Place(parent, name, x, y, w, h);
         object->AddComponent<Image>();
         Button* button = object->AddComponent<Button>();
-        button->onClick.AddListener([&clicks] { ++clicks; });
+        button->onClick.AddLastingListener([&clicks] { ++clicks; });
         return button;
     }
     void Click(Vector2 at)
@@ -199,8 +199,8 @@ TEST(Input, TapsBackAndTypingReachTheInterface)
     events.Reset();
     std::vector<Vector2> taps;
     int backs = 0;
-    events.onPointerDown.AddListener([&](Vector2 p) { taps.push_back(p); });
-    events.onBack.AddListener([&] { ++backs; });
+    events.onPointerDown.AddLastingListener([&](Vector2 p) { taps.push_back(p); });
+    events.onBack.AddLastingListener([&] { ++backs; });
     GameObject* fieldObject = Place(scene.canvas, "Name", 0.f, 0.f, 300.f, 60.f);
     fieldObject->AddComponent<Image>();
     InputField* field = fieldObject->AddComponent<InputField>();

@@ -96,7 +96,7 @@ TEST_F(BatteryStockTest, InsertionTakesOneBatteryAndMultipliesTheHomesCoins)
     EXPECT_TRUE(BatteryStock::HasAnyBattery());
     EXPECT_EQ(BatteryStock::GetInsertableLevels(), std::vector<int>{2});
     int listRedraws = 0;
-    BatteryStock::onInsertedItemListChanged().AddListener([&] { ++listRedraws; });
+    BatteryStock::onInsertedItemListChanged().AddLastingListener([&] { ++listRedraws; });
 
     ASSERT_TRUE(BatteryStock::InsertBatteryInItem(2, 1));
     EXPECT_EQ(Stock(2), 0);

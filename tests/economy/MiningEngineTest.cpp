@@ -135,7 +135,7 @@ protected:
         drops = std::make_shared<std::vector<Drop>>();
         auto recorded = drops;
         Engine* game = engine.get();
-        MiningEngineController::onCoinDrop.AddListener(
+        MiningEngineController::onCoinDrop.AddLastingListener(
             [recorded, game](int coin, double amount, bool isWorker, float delay) {
                 recorded->push_back({coin, amount, isWorker, delay, game->GetClock().Time()});
             });

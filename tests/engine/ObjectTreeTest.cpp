@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -258,10 +259,10 @@ TEST(Events, ListenersRunInOrderAndRemovalDuringRaiseIsSafe)
 {
     Event<int> event;
     std::vector<int> seen;
-    Event<int>::ListenerId second = 0;
-    event.AddListener([&](int v) {
+    Connection second;
+    Connection first = event.AddListener([&](int v) {
         seen.push_back(v);
-        event.RemoveListener(second);
+        second.Reset();
     });
     second = event.AddListener([&](int v) { seen.push_back(v * 10); });
     event.Invoke(1);
@@ -270,4 +271,25 @@ TEST(Events, ListenersRunInOrderAndRemovalDuringRaiseIsSafe)
     event.RemoveAllListeners();
     event.Invoke(3);
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(Events, AConnectionEndsItsListenerAndOutlivesItsEventSafely)
+{
+    std::vector<int> seen;
+    auto event = std::make_unique<Event<int>>();
+    {
+        Connection scoped = event->AddListener([&](int v) { seen.push_back(v); });
+        event->Invoke(1);
+    }
+    event->Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1})) << "the listener went with its connection";
+
+    Connection moved = event->AddListener([&](int v) { seen.push_back(v * 10); });
+    Connection owner = std::move(moved);
+    EXPECT_FALSE(moved.Connected());
+    event->Invoke(3);
+    EXPECT_EQ(seen.back(), 30) << "a moved connection keeps the listener";
+    event.reset();
+    EXPECT_FALSE(owner.Connected());
+    owner.Reset();   // the event is gone: nothing to remove, nothing to crash on
 }

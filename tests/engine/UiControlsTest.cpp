@@ -47,7 +47,7 @@ TEST_F(UiControlsTest, ButtonClicksOnlyWhenTheClickCanReachIt)
         GameObject* o = p->AddChild("Btn");
         Button* b = o->AddComponent<Button>();
         int clicks = 0;
-        b->onClick.AddListener([&] { ++clicks; });
+        b->onClick.AddLastingListener([&] { ++clicks; });
         c.arrange(*p, *o, *b);
         EXPECT_EQ(b->IsClickable(), c.clicks) << c.situation;
         EXPECT_EQ(b->Press(), c.clicks) << c.situation;
@@ -86,7 +86,7 @@ TEST_F(UiControlsTest, DerivedButtonSeesRefusedClicksButNotUnreachableOnes)
 {
     auto* shaking = panel->AddChild("Shaky")->AddComponent<ShakingButton>();
     int clicks = 0;
-    shaking->onClick.AddListener([&] { ++clicks; });
+    shaking->onClick.AddLastingListener([&] { ++clicks; });
     shaking->interactable = false;
     EXPECT_TRUE(shaking->IsClickable());
     EXPECT_FALSE(shaking->Press());
@@ -102,7 +102,7 @@ TEST_F(UiControlsTest, ToggleFlipsShowsItsTickAndNotifiesOnChangesOnly)
     GameObject* tick = buttonObject->AddChild("Tickle");
     auto* toggle = panel->AddChild("Switch")->AddComponent<Toggle>();
     std::vector<bool> seen;
-    toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+    toggle->onValueChanged.AddLastingListener([&](bool on) { seen.push_back(on); });
     toggle->SetGraphic(tick);
     EXPECT_FALSE(tick->ActiveSelf());
     EXPECT_TRUE(toggle->Press());
@@ -127,7 +127,7 @@ TEST_F(UiControlsTest, ToggleGroupKeepsOneMemberOn)
     {
         Toggle* t = panel->AddChild("Option" + std::to_string(i))->AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool) { ++changes[static_cast<size_t>(i)]; });
+        t->onValueChanged.AddLastingListener([&changes, i](bool) { ++changes[static_cast<size_t>(i)]; });
         toggles.push_back(t);
     }
     toggles[0]->SetIsOn(true);
@@ -192,8 +192,8 @@ TEST_F(UiControlsTest, InputFieldTakesTextOnlyWithTheFocus)
     field->SetPlaceholder(placeholder);
     std::vector<std::string> changed;
     std::vector<std::string> ended;
-    field->onValueChanged.AddListener([&](const std::string& t) { changed.push_back(t); });
-    field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    field->onValueChanged.AddLastingListener([&](const std::string& t) { changed.push_back(t); });
+    field->onEndEdit.AddLastingListener([&](const std::string& t) { ended.push_back(t); });
 
     EXPECT_FALSE(field->AppendText("no"));
     EXPECT_TRUE(placeholder->ActiveSelf());

@@ -20,7 +20,7 @@ protected:
         content->rect.pivot = {0.f, 1.f};
         scroll->SetContent(content);
         scroll->horizontal = true;
-        scroll->onValueChanged.AddListener([this](Vector2 p) { changes.push_back(p); });
+        scroll->onValueChanged.AddLastingListener([this](Vector2 p) { changes.push_back(p); });
     }
     CanvasRect ContentRect() const { return CanvasRect::Of(*content); }
 

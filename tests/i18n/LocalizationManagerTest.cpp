@@ -166,8 +166,8 @@ TEST_F(LocalizationTest, ChangeLanguageSavesSwitchesAndRaisesTheEventOnce)
 {
     UseAsset(kSmallAsset);
     std::vector<std::string> calls;
-    LocalizationManager::OnChangeLanguage.AddListener([&] { calls.push_back("first:" + LocalizationManager::CurrentLanguage().code); });
-    LocalizationManager::OnChangeLanguage.AddListener([&] { calls.push_back("second"); });
+    LocalizationManager::OnChangeLanguage.AddLastingListener([&] { calls.push_back("first:" + LocalizationManager::CurrentLanguage().code); });
+    LocalizationManager::OnChangeLanguage.AddLastingListener([&] { calls.push_back("second"); });
 
     // The current code: nothing happens, nothing is written.
     LocalizationManager::ChangeLanguage("en");
@@ -200,7 +200,7 @@ TEST_F(LocalizationTest, ResetCurrentLanguageForgetsTheChoice)
     platform->systemLanguage = "Russian";
     LocalizationManager::ChangeLanguage("cn");
     int raised = 0;
-    LocalizationManager::OnChangeLanguage.AddListener([&] { ++raised; });
+    LocalizationManager::OnChangeLanguage.AddLastingListener([&] { ++raised; });
 
     LocalizationManager::ResetCurrentLanguage();
     EXPECT_EQ(LocalizationManager::CurrentLanguage().code, "ru");
@@ -231,7 +231,7 @@ TEST_F(LocalizationTest, AMissingAssetGivesAnEmptyManager)
     // Resetting with no language at all deletes the saved code and saves nothing else.
     engine->Settings().SetString(LocalizationManager::PREFS_CURRENT_LANGUAGE, "ru");
     int raised = 0;
-    LocalizationManager::OnChangeLanguage.AddListener([&] { ++raised; });
+    LocalizationManager::OnChangeLanguage.AddLastingListener([&] { ++raised; });
     LocalizationManager::ResetCurrentLanguage();
     EXPECT_EQ(SavedCode(), std::nullopt);
     EXPECT_EQ(raised, 1);

@@ -168,8 +168,8 @@ protected:
         StaffTest::SetUp();
         engine->RegisterScene("Home", [](Engine&, Scene&) {});
         BuildCatalogues();
-        ItemData::onInterstitialItemPurchased.AddListener([this](int item) { interstitials.push_back(item); });
-        ItemData::onWorkerItemBought.AddListener([this](int w, int i) { workerPurchases.emplace_back(w, i); });
+        ItemData::onInterstitialItemPurchased.AddLastingListener([this](int item) { interstitials.push_back(item); });
+        ItemData::onWorkerItemBought.AddLastingListener([this](int w, int i) { workerPurchases.emplace_back(w, i); });
     }
 
     double Price(int item) { return ItemData::GetItem(item)->GetPrice(); }

@@ -161,7 +161,7 @@ TEST_F(WorkerRosterTest, APaidHireChargesSelectsItemOneBuildsTheDrawAndAnnounces
     BuildCatalogues();
     SetMoney(1000);
     int announced = -1;
-    WorkerData::onWorkerHired.AddListener([&](int n) { announced = n; });
+    WorkerData::onWorkerHired.AddLastingListener([&](int n) { announced = n; });
 
     const double price = WorkerData::GetNewWorkerPrice();
     const double next = WorkerData::HireWorkerForPrice(price);

@@ -822,7 +822,7 @@ TEST_F(KeeperTest, StartChecksOfflineEarningsThenSwitchesToTheSavedLanguage)
         store.SetString("workerminingdatalist", JsonHelper::ToJson(std::vector<double>{1.}));
     });
     int changes = 0;
-    LocalizationManager::OnChangeLanguage.AddListener([&] { ++changes; });
+    LocalizationManager::OnChangeLanguage.AddLastingListener([&] { ++changes; });
     engine->Frame(1. / 60.);
     EXPECT_FALSE(GameDataController::IsOfflineMiningCollected());
     EXPECT_EQ(LocalizationManager::CurrentLanguage().code, "ru");

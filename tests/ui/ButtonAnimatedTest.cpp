@@ -37,7 +37,7 @@ protected:
             object->AddChild("Icon")->AddComponent<Image>();
         auto* button = object->AddComponent<ButtonAnimated>();
         button->stillAnimation = idle;
-        button->onClick.AddListener([this] { ++clicks; });
+        button->onClick.AddLastingListener([this] { ++clicks; });
         engine->Frame(step);
         return button;
     }

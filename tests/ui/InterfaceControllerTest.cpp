@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        MiningEngineController::onCoinDrop.RemoveListener(dropListener);
+        dropListener.Reset();
         UiGameFixture::TearDown();
     }
 
@@ -84,7 +84,7 @@ protected:
     GameObject* canvas = nullptr;
     OverlayController* overlay = nullptr;
     std::vector<int> playerDrops;
-    Event<int, double, bool, float>::ListenerId dropListener = 0;
+    Connection dropListener;
 };
 
 TEST_F(InterfaceTest, StartShowsTheBalancesAndTheLevelAndFollowsEveryMoneyChange)

@@ -142,8 +142,8 @@ TEST_F(PopupTest, ASingletonPopupIsMadeOnceAndWiresItsButtons)
     engine->Frame(frame);   // starts: the buttons are wired
 
     std::vector<std::string> events;
-    popup->OnHide.AddListener([&] { events.push_back("hide"); });
-    popup->OnClose.AddListener([&] { events.push_back("close"); });
+    popup->OnHide.AddLastingListener([&] { events.push_back("hide"); });
+    popup->OnClose.AddLastingListener([&] { events.push_back("close"); });
     canvas->AddChild("After");
     popup->Show();
     EXPECT_EQ(popup->shows, 1);
@@ -173,7 +173,7 @@ TEST_F(PopupTest, ASingletonPopupThatKeepsItsMembraneIgnoresMembranePresses)
     ASSERT_NE(popup, nullptr);
     engine->Frame(frame);
     int hides = 0;
-    popup->OnHide.AddListener([&] { ++hides; });
+    popup->OnHide.AddLastingListener([&] { ++hides; });
     popup->Show();
     popup->membraneButton->Press();
     EXPECT_TRUE(popup->GetGameObject()->ActiveSelf());

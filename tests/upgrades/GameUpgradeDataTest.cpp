@@ -105,7 +105,7 @@ TEST_F(GameUpgradeTest, RaisingStartingMoneyCostsOneCrystal)
     SetActiveCrystals(1);
     ASSERT_TRUE(GameUpgradePurchase::IsAffordable(1));
     int told = 0;
-    GameUpgradePurchase::onActiveCrystalsChanged().AddListener([&] { ++told; });
+    GameUpgradePurchase::onActiveCrystalsChanged().AddLastingListener([&] { ++told; });
     ASSERT_TRUE(GameUpgradePurchase::BuyUpgrade(1));
     // Exactly the price was held: the raise was affordable and leaves nothing.
     EXPECT_EQ(keeper->GetPlayerActiveCrystals(), 0.);
