@@ -19,7 +19,7 @@ static constexpr int startingItem = 1;
 
 void OfflineMiningController::Start()
 {
-    if(!GameDataController::IsOfflineMiningCollected())
+    if(!calculated && !GameDataController::IsOfflineMiningCollected())
         CalculateOfflineMining();
 }
 
@@ -83,13 +83,18 @@ OfflineHaul OfflineMiningController::ComputeOfflineHaul(float steps, int workers
 
 void OfflineMiningController::CalculateOfflineMining()
 {
+    calculated = true;
     offlineMinedCryptaList.clear();
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)
         return;
     int n = keeper->GetWorkersAmount();
     if(n < 1)
+    {
+        if(!GameDataController::IsOfflineMiningCollected())
+            SettleTimeAway();
         return;
+    }
 
     DateTime now = GetEngine().GetClock().UtcNow();
     DateTime last = keeper->GetLastPlayedTime();
@@ -115,7 +120,11 @@ void OfflineMiningController::CalculateOfflineMining()
     float c = OfflineMiningSteps(t, interval);
     offlineMinedCryptaList = ComputeOfflineHaul(c, n, keeper->GetItemSelectedByWorkersList());
     if(offlineMinedCryptaList.empty())
+    {
+        if(!GameDataController::IsOfflineMiningCollected())
+            SettleTimeAway();
         return;
+    }
 
     if(GameObject* list = minedList.Get())
     {
@@ -133,6 +142,9 @@ void OfflineMiningController::CalculateOfflineMining()
             mined->coinAmount = coinAmount;
         }
     }
+    // Offered on a focus regain the haul may not be pending yet: without this a save before the player collects
+    // would move the last played time under it, and closing the panel or leaving the scene would lose it.
+    GameDataController::SetIsOfflineMiningCollected(false);
     ShowPanel();
 }
 
@@ -171,6 +183,24 @@ void OfflineMiningController::CollectOfflineCoinsWithoutDouble()
         CryptaData::UpdateCryptaAmount(coinId, coinAmount);
     // Collected once: a second press of a button still on screen adds nothing more.
     offlineMinedCryptaList.clear();
+    GameDataController::SetIsOfflineMiningCollected(true);
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+        return;
+    // The held amounts live in memory until the next local save, but the last played time is written at once: a
+    // crash in between would lose the haul, and amounts saved without the time would pay it again at the next
+    // start. Both go in one group, made durable at once.
+    SettingsStore& store = GetEngine().Settings();
+    {
+        SettingsTransaction group(store);
+        CryptaData::SaveCryptaMiningData();
+        keeper->SetLastPlayedTime();
+    }
+    store.Save();
+}
+
+void OfflineMiningController::SettleTimeAway()
+{
     GameDataController::SetIsOfflineMiningCollected(true);
     if(GameDataController* keeper = GameDataController::engine)
         keeper->SetLastPlayedTime();

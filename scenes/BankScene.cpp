@@ -9,6 +9,8 @@
 #include "scenes/CloseOnBack.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeScene.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -118,8 +120,11 @@ void BuildBankScene(Engine& engine, Scene&)
     MakeSellingBox(panel, list);
 
     MakePlaceholders(canvas);
+    MakeOfflineMiningPanel(canvas);
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
     shop->panel = panel;
     shop->overlayController = overlay;
+    // Over the lower rows of the list, clear of the balances and the selling controls.
+    MakeSaveNotice(engine, {.banner = {-190.f, -250.f}});
 }

@@ -9,6 +9,8 @@
 #include "i18n/Localize.h"
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
 #include "state/GameDataController.h"
@@ -86,6 +88,8 @@ void BuildStart(Engine& engine, Scene&)
     controller->startButtonText = label;
     controller->overlayController = overlay;
     controller->translatePopup = AddLanguagePopup(canvas);
+    // Above the logo, and what the store found at its start under the start button, before the player plays.
+    MakeSaveNotice(engine, {.banner = {0.f, 284.f}, .withStartNotice = true, .startNotice = {0.f, -296.f}});
 }
 
 }
@@ -111,4 +115,5 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene("Home", BuildHomeScene);
     engine.RegisterScene("Bank", BuildBankScene);
     RegisterMarketTemplates(engine);
+    RegisterOfflineMiningTemplates(engine);
 }

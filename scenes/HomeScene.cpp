@@ -11,6 +11,8 @@
 #include "market/CryptaListController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeRoom.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -183,6 +185,9 @@ void BuildHomeScene(Engine& engine, Scene&)
     popups->SetAsLastSibling();
     MakeCryptaInfoPopup(canvas);
     MakePlaceholders(canvas);
+    MakeOfflineMiningPanel(canvas);
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
+    // Over the room, clear of the bars and the crypta list.
+    MakeSaveNotice(engine, {.banner = {170.f, 196.f}});
 }
