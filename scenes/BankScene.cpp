@@ -120,11 +120,11 @@ void BuildBankScene(Engine& engine, Scene&)
     MakeSellingBox(panel, list);
 
     MakePlaceholders(canvas);
+    // Over the lower rows of the list, clear of the balances and the selling controls.
+    MakeSaveNotice(canvas, {.banner = {-190.f, -250.f}, .bannerWidth = 790.f});
     MakeOfflineMiningPanel(canvas);
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
     shop->panel = panel;
     shop->overlayController = overlay;
-    // Over the lower rows of the list, clear of the balances and the selling controls.
-    MakeSaveNotice(engine, {.banner = {-190.f, -250.f}});
 }

@@ -84,12 +84,12 @@ void BuildStart(Engine& engine, Scene&)
                                    ActionOn(controller, &StartSceneController::StartGame), " ", 40);
     GameObject* label = start->FindChild("Text");
     TranslateLabel(label, "START");
+    // The banner across the top, above the logo.
+    MakeSaveNotice(canvas, {.banner = {0.f, 296.f}, .bannerWidth = 1240.f, .withStartNotice = true});
     OverlayController* overlay = MakeSceneOverlay(canvas);
     controller->startButtonText = label;
     controller->overlayController = overlay;
     controller->translatePopup = AddLanguagePopup(canvas);
-    // Above the logo, and what the store found at its start under the start button, before the player plays.
-    MakeSaveNotice(engine, {.banner = {0.f, 284.f}, .withStartNotice = true, .startNotice = {0.f, -296.f}});
 }
 
 }

@@ -181,6 +181,8 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeTopBar(canvas, ui, comingSoonHandle);
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
+    // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.
+    MakeSaveNotice(canvas, {.banner = {170.f, 196.f}});
     // Popups are drawn above the bars they open from.
     popups->SetAsLastSibling();
     MakeCryptaInfoPopup(canvas);
@@ -188,6 +190,4 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeOfflineMiningPanel(canvas);
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
-    // Over the room, clear of the bars and the crypta list.
-    MakeSaveNotice(engine, {.banner = {170.f, 196.f}});
 }

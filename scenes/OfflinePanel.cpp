@@ -71,8 +71,8 @@ OfflineMiningController* MakeOfflineMiningPanel(GameObject* canvas)
     GameObject* panel = MakeImage(canvas, "OfflinePanel", "", {{0.f, 0.f}, {1600.f, 900.f}}, Palette::dim);
     GameObject* frame = MakeImage(panel, "OfflineFrame", "Images/UI/popup_frame", {{0.f, -10.f}, {760.f, 500.f}});
     GameObject* ribbon = MakeImage(frame, "Ribbon", "Images/UI/title_ribbon", {{0.f, 232.f}, {600.f, 100.f}});
-    GameObject* title = MakeTranslatedLabel(ribbon, "Title", "OFFLINE_TITLE", "Your workers kept mining!", 28,
-                                            {{0.f, 10.f}, {500.f, 60.f}}, Palette::navyDeep);
+    GameObject* title = MakeTranslatedLabel(ribbon, "Title", "OFFLINE_TITLE", "Your workers kept mining!", 24,
+                                            {{0.f, 10.f}, {480.f, 60.f}}, Palette::navyDeep);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     title->GetComponent<Text>()->wrap = false;
     MakeTranslatedLabel(frame, "Message", "OFFLINE_MINED_WHILE_AWAY", "While you were away, your workers mined:", 26,

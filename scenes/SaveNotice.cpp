@@ -4,70 +4,75 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CloseOnBack.h"
 #include "scenes/SceneParts.h"
 #include "ui/SaveNoticeController.h"
 
 namespace {
-// Above the scene's own canvas (order 0), whatever it opens.
-constexpr int noticeSortingOrder = 100;
+// The start notice comes above the scene's own canvas (order 0), whatever it opens.
+constexpr int startNoticeSortingOrder = 100;
 // A warning, apart from the game's navy panels.
 const Color warning = Color::FromHex(0x5b1f24);
+constexpr float bannerHeight = 128.f;
 
-// A label that wraps and takes no clicks; `text` is shown until a key or the controller writes over it.
-Text* MakeNoticeLabel(GameObject* parent, const char* name, int fontSize, Placement placement, Color color,
-                      FontStyle style = FontStyle::Normal)
+// A wrapping label for a text the controller writes (the store's own words).
+Text* MakeStoreTextLabel(GameObject* parent, const char* name, int fontSize, Placement placement, Color color)
 {
-    GameObject* object = MakeLabel(parent, name, "", fontSize, placement, color, Alignment::MiddleCenter);
-    Text* label = object->GetComponent<Text>();
-    label->fontStyle = style;
-    return label;
+    return MakeLabel(parent, name, "", fontSize, placement, color, Alignment::MiddleCenter)->GetComponent<Text>();
 }
 
-// A panel that takes no clicks, so the scene under it stays usable.
-GameObject* MakeNoticePanel(GameObject* parent, const char* name, Placement placement, Color color)
+void MakeFailureBanner(GameObject* holder, SaveNoticeController* controller, SaveNoticePlacement placement)
 {
-    GameObject* panel = MakeImage(parent, name, "", placement, color);
-    panel->GetComponent<Image>()->raycastTarget = false;
-    panel->SetActive(false);
-    return panel;
-}
-}
-
-SaveNoticeController* MakeSaveNotice(Engine& engine, SaveNoticePlacement placement)
-{
-    GameObject* canvas = MakeCanvas(engine, "SaveNotice");
-    canvas->GetComponent<Canvas>()->sortingOrder = noticeSortingOrder;
-    auto* controller = canvas->AddComponent<SaveNoticeController>();
-
-    constexpr float width = 860.f;
-    GameObject* banner = MakeNoticePanel(canvas, "SaveFailedBanner", {placement.banner, {width, 150.f}}, warning);
+    float inner = placement.bannerWidth - 40.f;
+    GameObject* banner = MakeImage(holder, "SaveFailedBanner", "", {placement.banner, {placement.bannerWidth,
+                                                                                      bannerHeight}},
+                                   warning);
+    banner->GetComponent<Image>()->raycastTarget = false;
     GameObject* title = MakeTranslatedLabel(banner, "SaveFailedTitle", "SAVE_FAILED_TITLE",
-                                            "Your progress is not being saved", 26, {{0.f, 50.f}, {width - 40.f, 36.f}},
+                                            "Your progress is not being saved", 24, {{0.f, 42.f}, {inner, 34.f}},
                                             Palette::gold);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     MakeTranslatedLabel(banner, "SaveFailedHint", "SAVE_FAILED_HINT",
                         "Free some disk space, check that the game's folder can be written to, or close the other "
                         "copy of the game that is running.",
-                        20, {{0.f, 4.f}, {width - 40.f, 56.f}}, Palette::text);
+                        18, {{0.f, 2.f}, {inner, 50.f}}, Palette::text);
     controller->failureBanner = banner;
-    controller->failureReason = MakeNoticeLabel(banner, "SaveFailedReason", 16, {{0.f, -50.f}, {width - 40.f, 40.f}},
-                                                Palette::textMuted);
+    controller->failureReason = MakeStoreTextLabel(banner, "SaveFailedReason", 15, {{0.f, -40.f}, {inner, 36.f}},
+                                                   Palette::textMuted);
+    banner->SetActive(false);
+}
 
+void MakeStartNotice(Engine& engine, SaveNoticeController* controller)
+{
+    GameObject* canvas = MakeCanvas(engine, "StartNoticeCanvas");
+    canvas->GetComponent<Canvas>()->sortingOrder = startNoticeSortingOrder;
+    GameObject* backdrop = MakeImage(canvas, "StartNotice", "", {{0.f, 0.f}, {1600.f, 900.f}}, Palette::dim);
+    GameObject* card = MakeImage(backdrop, "StartNoticeCard", "Images/UI/popup_frame", {{0.f, 0.f}, {720.f, 380.f}});
+    GameObject* ribbon = MakeImage(card, "Ribbon", "Images/UI/title_ribbon", {{0.f, 176.f}, {520.f, 96.f}});
+    GameObject* title = MakeTranslatedLabel(ribbon, "StartNoticeTitle", "SAVE_START_NOTICE_TITLE",
+                                            "About your saved game", 28, {{0.f, 10.f}, {440.f, 56.f}},
+                                            Palette::navyDeep);
+    title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
+    title->GetComponent<Text>()->wrap = false;
+    controller->startNotice = backdrop;
+    controller->startNoticeText = MakeStoreTextLabel(card, "StartNoticeText", 24, {{0.f, 20.f}, {620.f, 170.f}},
+                                                     Palette::text);
+    auto dismiss = ActionOn(controller, &SaveNoticeController::DismissStartNotice);
+    GameObject* ok = MakeAnimatedButton(card, "StartNoticeOkBtn", "Images/UI/btn_teal", {{0.f, -124.f}, {240.f, 76.f}},
+                                        dismiss, "OK", 30);
+    TranslateLabel(ok->FindChild("Text"), "OK");
+    backdrop->AddComponent<CloseOnBack>(dismiss);
+    backdrop->SetActive(false);
+}
+}
+
+SaveNoticeController* MakeSaveNotice(GameObject* canvas, SaveNoticePlacement placement)
+{
+    GameObject* holder = canvas->AddChild("SaveNotice");
+    holder->rect.size = canvas->rect.size;
+    auto* controller = holder->AddComponent<SaveNoticeController>();
+    MakeFailureBanner(holder, controller, placement);
     if(placement.withStartNotice)
-    {
-        GameObject* notice = MakeNoticePanel(canvas, "StartNotice", {placement.startNotice, {width + 120.f, 110.f}},
-                                             Palette::navyLight);
-        GameObject* noticeTitle = MakeTranslatedLabel(notice, "StartNoticeTitle", "SAVE_START_NOTICE_TITLE",
-                                                      "About your saved game", 24, {{-90.f, 32.f}, {width - 120.f, 34.f}},
-                                                      Palette::gold);
-        noticeTitle->GetComponent<Text>()->fontStyle = FontStyle::Bold;
-        controller->startNotice = notice;
-        controller->startNoticeText = MakeNoticeLabel(notice, "StartNoticeText", 20,
-                                                      {{-90.f, -14.f}, {width - 120.f, 60.f}}, Palette::text);
-        GameObject* ok = MakeAnimatedButton(notice, "StartNoticeOkBtn", "Images/UI/btn_teal",
-                                            {{(width + 120.f) / 2.f - 100.f, 0.f}, {150.f, 66.f}},
-                                            ActionOn(controller, &SaveNoticeController::DismissStartNotice), "OK", 28);
-        TranslateLabel(ok->FindChild("Text"), "OK");
-    }
+        MakeStartNotice(canvas->GetEngine(), controller);
     return controller;
 }

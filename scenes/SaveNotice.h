@@ -1,22 +1,25 @@
 #pragma once
-// The notices of a saved game that is not being kept, on a canvas of their own above everything of the scene.
+// The notices of a saved game that is not being kept: a banner in the scene's interface, and the start notice.
 
 #include "engine/Math.h"
 
-class Engine;
+class GameObject;
 class SaveNoticeController;
 
-// Where a scene wants the notices; each scene puts them where they hide the least of its own controls.
+// Where a scene wants the banner: each scene puts it where it hides the least of its own controls.
 struct SaveNoticePlacement {
-    // The centre of the banner shown while the store cannot save ("SaveFailedBanner").
+    // The centre and width of the banner shown while the store cannot save ("SaveFailedBanner").
     Vector2 banner{};
-    // Whether the scene shows the store's start notice ("StartNotice", with its button "StartNoticeOkBtn"), and
-    // the notice's centre: the start screen does, before the player plays.
+    float bannerWidth = 860.f;
+    // Whether the scene shows the store's start notice ("StartNotice", with its button "StartNoticeOkBtn"): the
+    // start screen does, before the player plays.
     bool withStartNotice = false;
-    Vector2 startNotice{};   // braced: designated lists may omit it
 };
 
-// A root canvas "SaveNotice" drawn after the scene's canvas (so above its popups and panels) with the banner
-// and, when asked for, the start notice, both hidden; its SaveNoticeController shows them. Neither catches
-// clicks except the start notice's button.
-SaveNoticeController* MakeSaveNotice(Engine& engine, SaveNoticePlacement placement);
+// Under canvas: "SaveNotice" with its SaveNoticeController and the hidden banner. The banner takes no clicks, so
+// the scene under it stays usable; call this after the scene's bars and before its panels and overlay, so the
+// banner lies above the controls and under whatever opens over them (it shows again when they close).
+// With the start notice, a root canvas "StartNoticeCanvas" drawn above everything of the scene holds it: a card
+// in the middle over a dimmed screen that waits for its OK button, so on a first start after the saved game was
+// lost it comes before the language choice.
+SaveNoticeController* MakeSaveNotice(GameObject* canvas, SaveNoticePlacement placement);
