@@ -2,6 +2,7 @@
 
 #include "economy/CryptaData.h"
 #include "economy/MinedCoinsController.h"
+#include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "staff/ItemData.h"
@@ -179,8 +180,14 @@ void OfflineMiningController::DoubleMining()
 
 void OfflineMiningController::CollectOfflineCoinsWithoutDouble()
 {
+    MiningEngineController* miner = MiningEngineController::miner;
     for(const auto& [coinId, coinAmount] : offlineMinedCryptaList)
+    {
         CryptaData::UpdateCryptaAmount(coinId, coinAmount);
+        // The home's crypta list shows held amounts and is only refreshed row by row, as mining does.
+        if(miner)
+            miner->UpdateCryptaOnScreen(coinId);
+    }
     // Collected once: a second press of a button still on screen adds nothing more.
     offlineMinedCryptaList.clear();
     GameDataController::SetIsOfflineMiningCollected(true);

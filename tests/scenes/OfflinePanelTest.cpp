@@ -9,6 +9,7 @@
 #include "engine/SqliteSettingsStore.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "market/CryptaController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProcessState.h"
 #include "staff/WorkerData.h"
@@ -130,6 +131,14 @@ protected:
             texts.push_back(row->FindChild("AmountText")->GetComponent<Text>()->text);
         return texts;
     }
+    // The amount the home's crypta list shows for a crypta.
+    std::string HomeCounter(int cryptaId)
+    {
+        for(CryptaController* row : engine->ActiveScene()->Root().GetComponentsInChildren<CryptaController>(true))
+            if(row->crypta && row->crypta->GetIndex() == cryptaId)
+                return row->GetGameObject()->FindChild("Counter")->GetComponent<Text>()->text;
+        return "<no row>";
+    }
     std::string StoredLastPlayedTime() { return engine->Settings().GetString("lastplayedtime"); }
     std::string NowText() { return DateTimeText::Format(engine->GetClock().UtcNow()); }
 
@@ -218,6 +227,11 @@ TEST_F(OfflinePanelWalk, TimeInTheBackgroundIsOfferedAndClosingKeepsItForLater)
     Load("Bank");
     ASSERT_TRUE(PanelShown());
     EXPECT_DOUBLE_EQ(Offered()[0].second, 2 * 100 * everexPerStep);
+
+    // Collected in the home, the list of held coins shows it at once.
+    Load("Home");
+    ASSERT_TRUE(Press("OfflineCollectBtn"));
+    EXPECT_EQ(HomeCounter(everex), "130");
 }
 
 TEST_F(OfflinePanelWalk, AFocusRegainBeforeTheSceneStartsIsCalculatedOnce)
