@@ -84,7 +84,8 @@ OfflineMiningController* MakeOfflineMiningPanel(GameObject* canvas)
     auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 40.f;
     row->childAlignment = Alignment::MiddleCenter;
-    GameObject* collect = MakeAnimatedButton(buttons, "OfflineCollectBtn", "Images/UI/btn_green", {{0.f, 0.f}, {280.f, 84.f}},
+    GameObject* collect = MakeAnimatedButton(buttons, "OfflineCollectBtn", "Images/UI/btn_green",
+                                             {{0.f, 0.f}, {280.f, 84.f}},
                                              ActionOn(controller, &OfflineMiningController::NoBonus), "Collect", 32);
     TranslateLabel(collect->FindChild("Text"), "OFFLINE_COLLECT");
     GameObject* doubled = MakeAnimatedButton(buttons, "OfflineDoubleBtn", "Images/UI/btn_violet",

@@ -24,9 +24,8 @@ Text* MakeStoreTextLabel(GameObject* parent, const char* name, int fontSize, Pla
 void MakeFailureBanner(GameObject* holder, SaveNoticeController* controller, SaveNoticePlacement placement)
 {
     float inner = placement.bannerWidth - 40.f;
-    GameObject* banner = MakeImage(holder, "SaveFailedBanner", "", {placement.banner, {placement.bannerWidth,
-                                                                                      bannerHeight}},
-                                   warning);
+    Placement where{placement.banner, {placement.bannerWidth, bannerHeight}};
+    GameObject* banner = MakeImage(holder, "SaveFailedBanner", "", where, warning);
     banner->GetComponent<Image>()->raycastTarget = false;
     GameObject* title = MakeTranslatedLabel(banner, "SaveFailedTitle", "SAVE_FAILED_TITLE",
                                             "Your progress is not being saved", 24, {{0.f, 42.f}, {inner, 34.f}},

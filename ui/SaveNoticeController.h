@@ -10,8 +10,8 @@
 class GameObject;
 class Text;
 
-// Neither notice blocks the game: the banner takes no clicks and goes by itself once a save succeeds again; the
-// start notice waits for its OK button (or the next scene) and never stops the player from pressing start.
+// The banner blocks nothing: it takes no clicks and goes by itself once a save succeeds again. The start notice is
+// read once and waits for its OK button (or the back key), so the player has read it before playing.
 //
 // Polling: Update asks the store's Healthy() every frame, which is a plain check, and reads the failure's words
 // (LastError(), a built string) only when the banner appears and then at most once every reasonRefreshSeconds,
