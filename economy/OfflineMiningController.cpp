@@ -2,6 +2,7 @@
 
 #include "economy/CryptaData.h"
 #include "economy/MinedCoinsController.h"
+#include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "staff/ItemData.h"
@@ -19,7 +20,7 @@ static constexpr int startingItem = 1;
 
 void OfflineMiningController::Start()
 {
-    if(!GameDataController::IsOfflineMiningCollected())
+    if(!calculated && !GameDataController::IsOfflineMiningCollected())
         CalculateOfflineMining();
 }
 
@@ -83,13 +84,18 @@ OfflineHaul OfflineMiningController::ComputeOfflineHaul(float steps, int workers
 
 void OfflineMiningController::CalculateOfflineMining()
 {
+    calculated = true;
     offlineMinedCryptaList.clear();
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)
         return;
     int n = keeper->GetWorkersAmount();
     if(n < 1)
+    {
+        if(!GameDataController::IsOfflineMiningCollected())
+            SettleTimeAway();
         return;
+    }
 
     DateTime now = GetEngine().GetClock().UtcNow();
     DateTime last = keeper->GetLastPlayedTime();
@@ -115,7 +121,11 @@ void OfflineMiningController::CalculateOfflineMining()
     float c = OfflineMiningSteps(t, interval);
     offlineMinedCryptaList = ComputeOfflineHaul(c, n, keeper->GetItemSelectedByWorkersList());
     if(offlineMinedCryptaList.empty())
+    {
+        if(!GameDataController::IsOfflineMiningCollected())
+            SettleTimeAway();
         return;
+    }
 
     if(GameObject* list = minedList.Get())
     {
@@ -133,6 +143,9 @@ void OfflineMiningController::CalculateOfflineMining()
             mined->coinAmount = coinAmount;
         }
     }
+    // Offered on a focus regain the haul may not be pending yet: without this a save before the player collects
+    // would move the last played time under it, and closing the panel or leaving the scene would lose it.
+    GameDataController::SetIsOfflineMiningCollected(false);
     ShowPanel();
 }
 
@@ -167,10 +180,34 @@ void OfflineMiningController::DoubleMining()
 
 void OfflineMiningController::CollectOfflineCoinsWithoutDouble()
 {
+    MiningEngineController* miner = MiningEngineController::miner;
     for(const auto& [coinId, coinAmount] : offlineMinedCryptaList)
+    {
         CryptaData::UpdateCryptaAmount(coinId, coinAmount);
+        // The home's crypta list shows held amounts and is only refreshed row by row, as mining does.
+        if(miner)
+            miner->UpdateCryptaOnScreen(coinId);
+    }
     // Collected once: a second press of a button still on screen adds nothing more.
     offlineMinedCryptaList.clear();
+    GameDataController::SetIsOfflineMiningCollected(true);
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+        return;
+    // The held amounts live in memory until the next local save, but the last played time is written at once: a
+    // crash in between would lose the haul, and amounts saved without the time would pay it again at the next
+    // start. Both go in one group, made durable at once.
+    SettingsStore& store = GetEngine().Settings();
+    {
+        SettingsTransaction group(store);
+        CryptaData::SaveCryptaMiningData();
+        keeper->SetLastPlayedTime();
+    }
+    store.Save();
+}
+
+void OfflineMiningController::SettleTimeAway()
+{
     GameDataController::SetIsOfflineMiningCollected(true);
     if(GameDataController* keeper = GameDataController::engine)
         keeper->SetLastPlayedTime();

@@ -9,6 +9,8 @@
 #include "scenes/CloseOnBack.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeScene.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -118,6 +120,9 @@ void BuildBankScene(Engine& engine, Scene&)
     MakeSellingBox(panel, list);
 
     MakePlaceholders(canvas);
+    // Over the lower rows of the list, clear of the balances and the selling controls.
+    MakeSaveNotice(canvas, {.banner = {-190.f, -250.f}, .bannerWidth = 790.f});
+    MakeOfflineMiningPanel(canvas);
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
     shop->panel = panel;

@@ -9,6 +9,8 @@
 #include "i18n/Localize.h"
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
 #include "state/GameDataController.h"
@@ -82,6 +84,8 @@ void BuildStart(Engine& engine, Scene&)
                                    ActionOn(controller, &StartSceneController::StartGame), " ", 40);
     GameObject* label = start->FindChild("Text");
     TranslateLabel(label, "START");
+    // The banner across the top, above the logo.
+    MakeSaveNotice(canvas, {.banner = {0.f, 296.f}, .bannerWidth = 1240.f, .withStartNotice = true});
     OverlayController* overlay = MakeSceneOverlay(canvas);
     controller->startButtonText = label;
     controller->overlayController = overlay;
@@ -111,4 +115,5 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene("Home", BuildHomeScene);
     engine.RegisterScene("Bank", BuildBankScene);
     RegisterMarketTemplates(engine);
+    RegisterOfflineMiningTemplates(engine);
 }

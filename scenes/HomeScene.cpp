@@ -11,6 +11,8 @@
 #include "market/CryptaListController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeRoom.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -179,10 +181,13 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeTopBar(canvas, ui, comingSoonHandle);
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
+    // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.
+    MakeSaveNotice(canvas, {.banner = {170.f, 196.f}});
     // Popups are drawn above the bars they open from.
     popups->SetAsLastSibling();
     MakeCryptaInfoPopup(canvas);
     MakePlaceholders(canvas);
+    MakeOfflineMiningPanel(canvas);
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
 }

@@ -83,6 +83,15 @@ TEST_F(OfflineMiningTest, NothingWithoutHiredWorkersHoweverLongAway)
     EXPECT_FALSE(PanelShown());
 }
 
+TEST_F(OfflineMiningTest, APendingHaulThatIsNothingIsSettledSoTheLastPlayedTimeMovesAgain)
+{
+    GameDataController::SetIsOfflineMiningCollected(false);
+    Away(600.);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(GameDataController::IsOfflineMiningCollected());
+    EXPECT_EQ(keeper->GetLastPlayedTime(), Clock().UtcNow());
+}
+
 TEST_F(OfflineMiningTest, TheHaulOfTenSecondsAtThreeSecondSteps)
 {
     HireFree(1);
