@@ -142,12 +142,10 @@ protected:
     std::string StoredLastPlayedTime() { return engine->Settings().GetString("lastplayedtime"); }
     std::string NowText() { return DateTimeText::Format(engine->GetClock().UtcNow()); }
 
-    // The first run on a fresh folder: two workers with the starting item, quit at once. The guided tour is not
-    // built yet; a player who has finished it keeps their progress at the next start (an unfinished one resets).
+    // The first run on a fresh folder: two workers with the starting item, quit at once.
     void PlayFirstRunWithTwoWorkers()
     {
         StartRun(firstStart);
-        GameDataController::engine->SetTutorialDialogId(9999999);
         HireWorkers(2);
         EXPECT_FALSE(PanelShown()) << "nothing to offer on a first start";
     }
