@@ -91,7 +91,9 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     {
         std::unique_ptr<Engine> engine = MakeGameEngine(options, false);
         StartPreload(*engine);
-        code = RunWindowed(*engine);
+        WindowOptions window;
+        window.maxFrames = options.frames;
+        code = RunWindowed(*engine, window);
         engine.reset();
         ResetProcessState();
         return code == windowUnavailable ? 1 : code;
