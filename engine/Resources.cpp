@@ -135,10 +135,10 @@ std::vector<std::filesystem::path> AssetFolderSearch::Candidates() const
         if(!dataFromExecutable.empty())
             candidates.push_back((executableFolder / dataFromExecutable / "cryptaminer" / "assets").lexically_normal());
     }
-    for(const std::filesystem::path& folder : xdgDataFolders)
-        candidates.push_back((folder / "cryptaminer" / "assets").lexically_normal());
     if(!executableFolder.empty() && !checkoutAssets.empty() && IsInside(executableFolder, buildFolder))
         candidates.push_back(checkoutAssets);
+    for(const std::filesystem::path& folder : xdgDataFolders)
+        candidates.push_back((folder / "cryptaminer" / "assets").lexically_normal());
     return candidates;
 }
 

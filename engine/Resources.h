@@ -33,21 +33,22 @@ struct SoundClip {
 //  2. `assets` next to the executable (an unpacked archive);
 //  3. `cryptaminer/assets` in the data folder of an install, `../share` from the executable's folder (so an
 //     installed game can be moved with its prefix);
-//  4. `cryptaminer/assets` under $XDG_DATA_HOME (default ~/.local/share), then under each folder of
-//     $XDG_DATA_DIRS (default /usr/local/share:/usr/share); relative entries are ignored, as the XDG rules say;
-//  5. the checkout's `assets`, only for an executable inside the build folder it was built in (`./run.sh play`),
-//     so that an installed or moved game never reads a checkout by chance.
+//  4. the checkout's `assets`, only for an executable inside the build folder it was built in (`./run.sh play`):
+//     an installed or moved game never reads a checkout by chance, and a game built from the checkout never
+//     reads the older assets of an earlier install in the XDG folders;
+//  5. `cryptaminer/assets` under $XDG_DATA_HOME (default ~/.local/share), then under each folder of
+//     $XDG_DATA_DIRS (default /usr/local/share:/usr/share); relative entries are ignored, as the XDG rules say.
 struct AssetFolderSearch {
     std::filesystem::path chosen;            // --assets-dir (made absolute); empty: not given
-    std::filesystem::path executableFolder;  // empty: unknown, and steps 2, 3 and 5 are skipped
+    std::filesystem::path executableFolder;  // empty: unknown, and steps 2 to 4 are skipped
     std::filesystem::path dataFromExecutable;  // step 3's "../share" (the install's layout)
-    std::vector<std::filesystem::path> xdgDataFolders;  // step 4, in order
-    std::filesystem::path buildFolder;       // step 5: this build's folder and the checkout's asset folder
+    std::filesystem::path buildFolder;       // step 4: this build's folder and the checkout's asset folder
     std::filesystem::path checkoutAssets;
+    std::vector<std::filesystem::path> xdgDataFolders;  // step 5, in order
 
     // The search of this process: its executable (/proc/self/exe), its environment, this build's layout.
     static AssetFolderSearch ForThisProcess(std::filesystem::path chosen);
-    // Every folder to try, in order (step 5 only when it applies).
+    // Every folder to try, in order (step 4 only when it applies).
     std::vector<std::filesystem::path> Candidates() const;
     // The first candidate that is an asset folder; nothing when none is.
     std::optional<std::filesystem::path> Find() const;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -44,7 +45,7 @@ TEST(AssetFolder, PlacesAreTriedInTheDocumentedOrder)
     EXPECT_EQ(search.Candidates(), std::vector<fs::path>{"/my/assets"}) << "--assets-dir is the only place";
 }
 
-TEST(AssetFolder, TheCheckoutIsTheLastPlaceOnlyForAGameInItsBuildFolder)
+TEST(AssetFolder, TheCheckoutIsAPlaceOnlyForAGameInItsBuildFolder)
 {
     TempDir build("crypta-build");
     fs::create_directories(build.path / "app");
@@ -66,7 +67,12 @@ TEST(AssetFolder, TheCheckoutIsTheLastPlaceOnlyForAGameInItsBuildFolder)
     {
         search.executableFolder = c.executableFolder;
         std::vector<fs::path> candidates = search.Candidates();
-        EXPECT_EQ(candidates.back() == "/src/assets", c.looksAtCheckout) << c.executableFolder;
+        auto checkout = std::find(candidates.begin(), candidates.end(), "/src/assets");
+        EXPECT_EQ(checkout != candidates.end(), c.looksAtCheckout) << c.executableFolder;
+        if(checkout != candidates.end())
+        {
+            EXPECT_EQ(checkout - candidates.begin(), 2) << "after the executable's places, before the XDG folders";
+        }
     }
     search.executableFolder.clear();
     EXPECT_EQ(search.Candidates().size(), 3u) << "an unknown executable folder leaves the XDG folders only";
@@ -101,9 +107,9 @@ TEST(AssetFolder, ThisProcessSearchReadsTheEnvironment)
     EXPECT_EQ(search.chosen, fs::current_path() / "some/assets") << "a relative --assets-dir is the current folder's";
     EXPECT_EQ(search.xdgDataFolders, (std::vector<fs::path>{home.path, "/first", "/second"}));
     EXPECT_FALSE(search.executableFolder.empty());
-    // This test runs from its build folder, so a game there would look at the checkout last.
+    // This test runs from its build folder, so a game there would look at the checkout right after its own places.
     search.chosen.clear();
-    EXPECT_EQ(search.Candidates().back(), fs::path(CRYPTA_ASSET_DIR));
+    EXPECT_EQ(search.Candidates().at(2), fs::path(CRYPTA_ASSET_DIR));
     EXPECT_TRUE(AssetFolderSearch::IsAssetFolder(CRYPTA_ASSET_DIR));
 
     AssetFolderSearch defaults = AssetFolderSearch::ForThisProcess({});
