@@ -23,10 +23,33 @@
 #include <iostream>
 #include <random>
 
-std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless)
+std::optional<std::filesystem::path> FindGameAssets(const GameOptions& options, std::ostream& errors)
+{
+    AssetFolderSearch search = AssetFolderSearch::ForThisProcess(options.assetsDir);
+    if(std::optional<std::filesystem::path> folder = search.Find())
+    {
+        Log::Info("Assets: " + folder->string());
+        return folder;
+    }
+    if(!search.chosen.empty())
+    {
+        errors << "cryptaminer: --assets-dir " << search.chosen.string()
+               << " holds no game assets (it has no Glossa/LocalizationManager.json)\n";
+        return std::nullopt;
+    }
+    errors << "cryptaminer: the game's assets were not found. Looked in:\n";
+    for(const std::filesystem::path& folder : search.Candidates())
+        errors << "  " << folder.string() << "\n";
+    errors << "Install the game with cmake --install, or name the asset folder with --assets-dir DIR.\n";
+    return std::nullopt;
+}
+
+std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless,
+                                       const std::filesystem::path& assetFolder)
 {
     std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     EngineServices services;
+    services.assetRoot = assetFolder;
     DateTime now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     if(headless)
     {
@@ -77,6 +100,9 @@ bool CanOpenWindow()
 
 int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
 {
+    std::optional<std::filesystem::path> assets = FindGameAssets(options, std::cerr);
+    if(!assets)
+        return 1;
     ResetProcessState();
     bool headless = options.headless;
     int code = 0;
@@ -89,9 +115,11 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     }
     if(!headless)
     {
-        std::unique_ptr<Engine> engine = MakeGameEngine(options, false);
+        std::unique_ptr<Engine> engine = MakeGameEngine(options, false, *assets);
         StartPreload(*engine);
-        code = RunWindowed(*engine);
+        WindowOptions window;
+        window.maxFrames = options.frames;
+        code = RunWindowed(*engine, window);
         engine.reset();
         ResetProcessState();
         return code == windowUnavailable ? 1 : code;
@@ -103,7 +131,7 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
         headless = true;
     }
 #endif
-    std::unique_ptr<Engine> engine = MakeGameEngine(options, true);
+    std::unique_ptr<Engine> engine = MakeGameEngine(options, true, *assets);
     HeadlessDriver driver(*engine);
 #ifdef CRYPTA_HAS_WINDOW
     // Made before the first frame, so the preload scene's labels are measured and its pictures warmed by them.

@@ -13,6 +13,28 @@ bool ReadNumber(std::string_view text, size_t at, size_t digits, int& value)
     std::from_chars(text.data() + at, text.data() + at + digits, value);
     return true;
 }
+
+// A whole number of the option `name`; false with the player's message in error otherwise.
+bool ReadWholeNumber(const char* name, const std::string& text, uint64_t& value, std::string& error)
+{
+    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if(problem == std::errc{} && end == text.data() + text.size())
+        return true;
+    error = std::string(name) + " needs a whole number, not \"" + text + "\"";
+    return false;
+}
+
+// The folder of the option `name`; false with the player's message in error when it is empty.
+bool ReadFolder(const char* name, const std::string& text, std::filesystem::path& folder, std::string& error)
+{
+    if(text.empty())
+    {
+        error = std::string(name) + " needs a folder";
+        return false;
+    }
+    folder = text;
+    return true;
+}
 }
 
 std::optional<DateTime> ParseIsoUtc(std::string_view text)
@@ -54,31 +76,26 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             options.render = true;
         else if(argument == "--help" || argument == "-h")
             options.help = true;
-        else if(argument == "--data-dir")
+        else if(argument == "--data-dir" || argument == "--assets-dir")
         {
-            const std::string* dir = value("--data-dir");
-            if(!dir)
+            const std::string* dir = value(argument.c_str());
+            std::filesystem::path& folder = argument == "--data-dir" ? options.dataDir : options.assetsDir;
+            if(!dir || !ReadFolder(argument.c_str(), *dir, folder, error))
                 return std::nullopt;
-            if(dir->empty())
-            {
-                error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-            options.dataDir = *dir;
         }
         else if(argument == "--seed")
         {
             const std::string* text = value("--seed");
-            if(!text)
-                return std::nullopt;
             uint64_t seed = 0;
-            auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), seed);
-            if(problem != std::errc{} || end != text->data() + text->size())
-            {
-                error = "--seed needs a whole number, not \"" + *text + "\"";
+            if(!text || !ReadWholeNumber("--seed", *text, seed, error))
                 return std::nullopt;
-            }
             options.seed = seed;
+        }
+        else if(argument == "--frames")
+        {
+            const std::string* text = value("--frames");
+            if(!text || !ReadWholeNumber("--frames", *text, options.frames, error))
+                return std::nullopt;
         }
         else if(argument == "--now")
         {
@@ -103,5 +120,6 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
 
 const char* GameOptions::Usage()
 {
-    return "usage: cryptaminer [--headless] [--render] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SSZ]\n";
+    return "usage: cryptaminer [--headless] [--render] [--data-dir DIR] [--assets-dir DIR] [--seed N]\n"
+           "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N]\n";
 }

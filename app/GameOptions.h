@@ -14,8 +14,12 @@ struct GameOptions {
     bool headless = false;
     bool render = false;
     std::filesystem::path dataDir;          // empty: the player's data folder
+    std::filesystem::path assetsDir;        // empty: looked for (app/AssetFolder.h)
     std::optional<uint64_t> seed;
     std::optional<DateTime> now;             // headless start instant
+    // Window: quit (as closing the window does, saving) after this many drawn frames; 0 runs until the window
+    // closes. For smoke runs and the start-up race (bench/startup.sh).
+    uint64_t frames = 0;
     bool help = false;
 
     // Reads argv; on a mistake returns nothing and sets error to a message for the player.

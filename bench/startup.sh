@@ -1,7 +1,8 @@
 #!/bin/sh
-# Start-up against a minimal SDL2 + SDL_ttf program, both on the dummy video driver in the same run: time from
-# process start to the first drawn Home frame, and peak memory (maximum resident set). The runs alternate, so both
-# programs see the same machine load; the figures are medians. See bench/startup/StartupRace.cpp.
+# Start-up against a minimal SDL2 + SDL_ttf program, all on the dummy video and audio drivers in the same run: time
+# from process start to the first drawn Home frame (headless driver), to the exit after the first window frame
+# (window and sound opened as a player's start does), and peak memory (maximum resident set). The runs alternate,
+# so all see the same machine load; the figures are medians. See bench/startup/StartupRace.cpp.
 #   bench/startup.sh [build-dir] [runs]      (default build/release, 10 runs)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)

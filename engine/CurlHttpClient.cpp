@@ -1,109 +1,29 @@
 #include "engine/CurlHttpClient.h"
 
-#include "engine/DynamicLibrary.h"
 #include "engine/Log.h"
 
-// Only the types and constants are taken from the header; every call goes through the table below.
-#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <deque>
-#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-// libcurl is opened at the first request instead of at process start: linking it pulls in some forty more
-// shared libraries (TLS, Kerberos, LDAP, SSH, ...) whose symbol look-ups cost the start-up more than the
-// whole minimal window program does, and many runs (tests, the driver, a first screen) never send a request.
-// The library stays loaded to the end of the process, so the pointers never dangle.
-struct CurlApi {
-    CURLcode (*global_init)(long flags) = nullptr;
-    const char* (*easy_strerror)(CURLcode) = nullptr;
-    CURL* (*easy_init)() = nullptr;
-    void (*easy_reset)(CURL*) = nullptr;
-    void (*easy_cleanup)(CURL*) = nullptr;
-    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
-    curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
-    void (*slist_free_all)(curl_slist*) = nullptr;
-    CURLM* (*multi_init)() = nullptr;
-    CURLMcode (*multi_add_handle)(CURLM*, CURL*) = nullptr;
-    CURLMcode (*multi_remove_handle)(CURLM*, CURL*) = nullptr;
-    CURLMcode (*multi_perform)(CURLM*, int*) = nullptr;
-    CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
-    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*) = nullptr;
-    CURLMcode (*multi_cleanup)(CURLM*) = nullptr;
-    const char* (*multi_strerror)(CURLMcode) = nullptr;
-};
-
-// The soname of the libcurl ABI the headers describe (version 4 since 2006).
-constexpr const char* curlLibraryName = "libcurl.so.4";
-
-struct CurlLoad {
-    CurlApi api;
-    bool ok = false;
-    // Why HTTP is unavailable, for every request's error when loading or the global set-up failed.
-    std::string problem;
-};
-
-CurlLoad LoadCurl()
+// libcurl's global set-up, run once per process before its first handle (older libcurls do not make it
+// thread-safe, so it is never left to curl_easy_init). Empty when it worked, else why HTTP is unavailable.
+const std::string& CurlStartProblem()
 {
-    CurlLoad load;
-    DynamicLibrary library(curlLibraryName);
-    if(!library.IsOpen())
-    {
-        load.problem = library.Problem();
-        return load;
-    }
-    CurlApi& api = load.api;
-    bool all = library.Bind("curl_global_init", api.global_init)
-               & library.Bind("curl_easy_strerror", api.easy_strerror)
-               & library.Bind("curl_easy_init", api.easy_init)
-               & library.Bind("curl_easy_reset", api.easy_reset)
-               & library.Bind("curl_easy_cleanup", api.easy_cleanup)
-               & library.Bind("curl_easy_setopt", api.easy_setopt)
-               & library.Bind("curl_easy_getinfo", api.easy_getinfo)
-               & library.Bind("curl_slist_append", api.slist_append)
-               & library.Bind("curl_slist_free_all", api.slist_free_all)
-               & library.Bind("curl_multi_init", api.multi_init)
-               & library.Bind("curl_multi_add_handle", api.multi_add_handle)
-               & library.Bind("curl_multi_remove_handle", api.multi_remove_handle)
-               & library.Bind("curl_multi_perform", api.multi_perform)
-               & library.Bind("curl_multi_info_read", api.multi_info_read)
-               & library.Bind("curl_multi_poll", api.multi_poll)
-               & library.Bind("curl_multi_cleanup", api.multi_cleanup)
-               & library.Bind("curl_multi_strerror", api.multi_strerror);
-    if(!all)
-    {
-        // Too old a libcurl (curl_multi_poll came with 7.66); it stays loaded, harmlessly.
-        load.problem = library.Problem() + " (" + std::string(curlLibraryName) + " is too old)";
-        return load;
-    }
-    // libcurl's global set-up is not thread-safe and must happen once before any handle exists.
-    if(CURLcode code = api.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
-    {
-        load.problem = std::string("libcurl could not start: ") + api.easy_strerror(code);
-        return load;
-    }
-    load.ok = true;
-    return load;
-}
-
-// The process-wide libcurl, loaded on the first call; null if it cannot be had, with the reason in `problem`.
-const CurlApi* Curl(std::string* problem = nullptr)
-{
-    static std::once_flag once;
-    static CurlLoad load;
-    std::call_once(once, [] {
-        load = LoadCurl();
-        if(!load.ok)
-            Log::Error("HTTP: " + load.problem + "; every request will fail");
-    });
-    if(problem)
-        *problem = load.problem;
-    return load.ok ? &load.api : nullptr;
+    static const std::string problem = [] {
+        if(CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+        {
+            std::string why = std::string("libcurl could not start: ") + curl_easy_strerror(code);
+            Log::Error("HTTP: " + why + "; every request will fail");
+            return why;
+        }
+        return std::string();
+    }();
+    return problem;
 }
 
 // Idle easy handles kept for reuse; more than this are freed.
@@ -118,7 +38,6 @@ std::string TooLargeMessage(std::size_t limit)
 // One transfer in flight. The easy handle points back at it (CURLOPT_PRIVATE, CURLOPT_WRITEDATA), so it
 // stays at one address for its whole life.
 struct CurlTransfer {
-    const CurlApi* curl = nullptr;
     RequestId id = 0;
     std::string url;
     HttpCallback callback;
@@ -132,7 +51,7 @@ struct CurlTransfer {
     ~CurlTransfer()
     {
         if(headers)
-            curl->slist_free_all(headers);
+            curl_slist_free_all(headers);
     }
 };
 
@@ -146,8 +65,7 @@ struct CurlCompletion {
 
 struct CurlHttpClient::Impl {
     CurlHttpSettings settings;
-    // Both set together by the first request (Connect), so any handle implies a loaded libcurl.
-    const CurlApi* curl = nullptr;
+    // Made by the first request (Connect): runs that never send one never start libcurl.
     CURLM* multi = nullptr;
     // Set when libcurl or its multi handle could not be had: every request fails with it.
     std::string unavailable;
@@ -171,7 +89,7 @@ struct CurlHttpClient::Impl {
         return bytes;
     }
 
-    // Loads libcurl and makes the multi handle on the first request; false (with `unavailable` set) for good
+    // Starts libcurl and makes the multi handle on the first request; false (with `unavailable` set) for good
     // if either fails.
     bool Connect()
     {
@@ -179,15 +97,16 @@ struct CurlHttpClient::Impl {
             return true;
         if(!unavailable.empty())
             return false;
-        std::string problem;
-        curl = Curl(&problem);
-        if(curl)
-            multi = curl->multi_init();
+        if(const std::string& problem = CurlStartProblem(); !problem.empty())
+        {
+            unavailable = "HTTP is unavailable (" + problem + ")";
+            return false;
+        }
+        multi = curl_multi_init();
         if(!multi)
         {
-            unavailable = "HTTP is unavailable (" + (curl ? std::string("no libcurl multi handle") : problem) + ")";
-            if(curl)
-                Log::Error("HTTP: no libcurl multi handle; every request will fail");
+            unavailable = "HTTP is unavailable (no libcurl multi handle)";
+            Log::Error("HTTP: no libcurl multi handle; every request will fail");
             return false;
         }
         return true;
@@ -201,7 +120,7 @@ struct CurlHttpClient::Impl {
             idle.pop_back();
             return easy;
         }
-        return curl->easy_init();
+        return curl_easy_init();
     }
 
     void ReleaseEasy(CURL* easy)
@@ -209,11 +128,11 @@ struct CurlHttpClient::Impl {
         if(!easy)
             return;
         // Reset at once: the handle still points at the finished transfer's buffers.
-        curl->easy_reset(easy);
+        curl_easy_reset(easy);
         if(idle.size() < maxIdleHandles)
             idle.push_back(easy);
         else
-            curl->easy_cleanup(easy);
+            curl_easy_cleanup(easy);
     }
 
     void Fail(RequestId id, std::string url, std::string error, HttpCallback callback)
@@ -239,52 +158,54 @@ struct CurlHttpClient::Impl {
             if(code == CURLE_OK)
                 code = result;
         };
-        set(curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
-        set(curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L));
-        set(curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
-        set(curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
-        set(curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L));
-        set(curl->easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects));
-        set(curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
-        set(curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+        set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+        set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L));
+        set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects));
+        set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+        set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
         if(!settings.caFile.empty())
-            set(curl->easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()));
-        set(curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())));
-        set(curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())));
+            set(curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())));
+        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())));
         // Time-outs must not use signals: the game has other threads (audio) that must not receive them.
-        set(curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-        set(curl->easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+        set(curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str()));
         // Compressed replies are welcome; the size cap applies to the unpacked bytes.
-        set(curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
+        set(curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
         // Refuses at once a reply whose announced length is already over the cap.
-        set(curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes)));
-        set(curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Write));
-        set(curl->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer));
-        set(curl->easy_setopt(easy, CURLOPT_PRIVATE, &transfer));
-        set(curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer));
+        set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes)));
+        set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Write));
+        set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer));
+        set(curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer));
+        set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer));
         for(const std::string& line : request.headers)
         {
-            curl_slist* grown = curl->slist_append(transfer.headers, line.c_str());
+            curl_slist* grown = curl_slist_append(transfer.headers, line.c_str());
             if(!grown)
                 return "out of memory for header lines";
             transfer.headers = grown;
         }
         if(transfer.headers)
-            set(curl->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers));
+            set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers));
         if(code != CURLE_OK)
-            return std::string("could not set up the request: ") + curl->easy_strerror(code);
+            return std::string("could not set up the request: ") + curl_easy_strerror(code);
         return {};
     }
 
     void Finish(CURL* easy, CURLcode result)
     {
-        CurlTransfer* found = nullptr;
-        curl->easy_getinfo(easy, CURLINFO_PRIVATE, &found);
+        // libcurl hands the private pointer back as a char*.
+        char* privateData = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &privateData);
+        auto* found = reinterpret_cast<CurlTransfer*>(privateData);
         auto it = found ? active.find(found->id) : active.end();
         if(it == active.end())
         {
             // Not ours (cannot happen unless libcurl reports a handle twice); drop it without touching it.
-            curl->multi_remove_handle(multi, easy);
+            curl_multi_remove_handle(multi, easy);
             return;
         }
         std::unique_ptr<CurlTransfer> transfer = std::move(it->second);
@@ -294,7 +215,7 @@ struct CurlHttpClient::Impl {
         response.id = transfer->id;
         response.url = std::move(transfer->url);
         long status = 0;
-        if(curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        if(curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
             response.status = status;
         if(result == CURLE_OK)
             response.body = std::move(transfer->body);
@@ -305,11 +226,11 @@ struct CurlHttpClient::Impl {
         }
         else
         {
-            response.error = curl->easy_strerror(result);
+            response.error = curl_easy_strerror(result);
             if(transfer->errorBuffer[0] != '\0')
                 response.error += std::string(": ") + transfer->errorBuffer;
         }
-        curl->multi_remove_handle(multi, easy);
+        curl_multi_remove_handle(multi, easy);
         ReleaseEasy(easy);
         Queue(std::move(response), std::move(transfer->callback));
     }
@@ -327,14 +248,14 @@ CurlHttpClient::~CurlHttpClient()
         return;
     for(auto& [id, transfer] : impl->active)
     {
-        impl->curl->multi_remove_handle(impl->multi, transfer->easy);
-        impl->curl->easy_cleanup(transfer->easy);
+        curl_multi_remove_handle(impl->multi, transfer->easy);
+        curl_easy_cleanup(transfer->easy);
     }
     impl->active.clear();
     for(CURL* easy : impl->idle)
-        impl->curl->easy_cleanup(easy);
+        curl_easy_cleanup(easy);
     impl->idle.clear();
-    impl->curl->multi_cleanup(impl->multi);
+    curl_multi_cleanup(impl->multi);
 }
 
 RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback onComplete)
@@ -351,7 +272,6 @@ RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback onComplete)
         return id;
     }
     auto transfer = std::make_unique<CurlTransfer>();
-    transfer->curl = impl->curl;
     transfer->id = id;
     transfer->url = request.url;
     transfer->maxBytes = impl->settings.maxReplyBytes;
@@ -367,10 +287,10 @@ RequestId CurlHttpClient::Start(HttpRequest request, HttpCallback onComplete)
         impl->Fail(id, std::move(request.url), std::move(problem), std::move(onComplete));
         return id;
     }
-    if(CURLMcode code = impl->curl->multi_add_handle(impl->multi, transfer->easy); code != CURLM_OK)
+    if(CURLMcode code = curl_multi_add_handle(impl->multi, transfer->easy); code != CURLM_OK)
     {
         impl->ReleaseEasy(transfer->easy);
-        impl->Fail(id, std::move(request.url), std::string("could not start the request: ") + impl->curl->multi_strerror(code),
+        impl->Fail(id, std::move(request.url), std::string("could not start the request: ") + curl_multi_strerror(code),
                    std::move(onComplete));
         return id;
     }
@@ -383,7 +303,7 @@ void CurlHttpClient::Cancel(RequestId id)
 {
     if(auto it = impl->active.find(id); it != impl->active.end())
     {
-        impl->curl->multi_remove_handle(impl->multi, it->second->easy);
+        curl_multi_remove_handle(impl->multi, it->second->easy);
         impl->ReleaseEasy(it->second->easy);
         impl->active.erase(it);
         return;
@@ -399,10 +319,10 @@ void CurlHttpClient::Poll()
     if(impl->multi && !impl->active.empty())
     {
         int running = 0;
-        if(CURLMcode code = impl->curl->multi_perform(impl->multi, &running); code != CURLM_OK)
-            Log::Error(std::string("HTTP: transfers stalled: ") + impl->curl->multi_strerror(code));
+        if(CURLMcode code = curl_multi_perform(impl->multi, &running); code != CURLM_OK)
+            Log::Error(std::string("HTTP: transfers stalled: ") + curl_multi_strerror(code));
         int left = 0;
-        while(CURLMsg* message = impl->curl->multi_info_read(impl->multi, &left))
+        while(CURLMsg* message = curl_multi_info_read(impl->multi, &left))
         {
             if(message->msg != CURLMSG_DONE)
                 continue;
@@ -433,7 +353,7 @@ void CurlHttpClient::Wait(std::chrono::milliseconds timeout)
 {
     if(!impl->multi || impl->active.empty() || !impl->ready.empty())
         return;
-    impl->curl->multi_poll(impl->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    curl_multi_poll(impl->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
 }
 
 const CurlHttpSettings& CurlHttpClient::Settings() const

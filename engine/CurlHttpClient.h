@@ -1,7 +1,7 @@
 #pragma once
 // The real HTTP client: libcurl's multi interface, advanced once per frame without threads of our own.
-// libcurl itself is loaded (dlopen) by the first request of the process, not at start-up; if it cannot be
-// loaded, every request fails with an error saying so.
+// libcurl's global set-up runs at the first request of the process; if it fails, every request fails with an
+// error saying so.
 
 #include "engine/HttpClient.h"
 

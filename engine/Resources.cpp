@@ -2,8 +2,10 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -56,6 +58,102 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height)
     height = be32(20);
     return width > 0 && height > 0;
 }
+}
+
+// The build's layout, given by CMake for this file alone (engine/CMakeLists.txt): the install's data folder
+// relative to its executables, and this build's folder. CRYPTA_ASSET_DIR, the checkout's assets, is everyone's.
+#if !defined(CRYPTA_DATA_FROM_BIN) || !defined(CRYPTA_BUILD_FOLDER)
+#error "CRYPTA_DATA_FROM_BIN and CRYPTA_BUILD_FOLDER are set for this file by engine/CMakeLists.txt"
+#endif
+
+namespace {
+// The folder an environment variable names, when it is set to an absolute path; empty otherwise.
+std::filesystem::path AbsoluteFromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if(!value || !std::filesystem::path(value).is_absolute())
+        return {};
+    return value;
+}
+
+// Whether `inner` is `outer` or lies below it, both taken as the system resolves them (symbolic links followed).
+bool IsInside(const std::filesystem::path& inner, const std::filesystem::path& outer)
+{
+    std::error_code error;
+    std::filesystem::path a = std::filesystem::weakly_canonical(inner, error);
+    if(error)
+        return false;
+    std::filesystem::path b = std::filesystem::weakly_canonical(outer, error);
+    if(error || b.empty())
+        return false;
+    std::filesystem::path relative = a.lexically_relative(b);
+    return !relative.empty() && *relative.begin() != "..";
+}
+}
+
+AssetFolderSearch AssetFolderSearch::ForThisProcess(std::filesystem::path chosen)
+{
+    AssetFolderSearch search;
+    std::error_code error;
+    if(!chosen.empty())
+        search.chosen = std::filesystem::absolute(chosen, error);
+    if(error)
+        search.chosen = chosen;
+    // The kernel's own record of the running file, symbolic links resolved: a link to an installed game in
+    // another folder still finds the install's data.
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if(!error)
+        search.executableFolder = executable.parent_path();
+    search.dataFromExecutable = CRYPTA_DATA_FROM_BIN;
+    if(std::filesystem::path home = AbsoluteFromEnvironment("XDG_DATA_HOME"); !home.empty())
+        search.xdgDataFolders.push_back(home);
+    else if(std::filesystem::path user = AbsoluteFromEnvironment("HOME"); !user.empty())
+        search.xdgDataFolders.push_back(user / ".local" / "share");
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view list = dirs && *dirs ? dirs : "/usr/local/share/:/usr/share/";
+    for(size_t start = 0; start <= list.size();)
+    {
+        size_t colon = std::min(list.find(':', start), list.size());
+        std::filesystem::path folder(list.substr(start, colon - start));
+        if(folder.is_absolute())
+            search.xdgDataFolders.push_back(folder);
+        start = colon + 1;
+    }
+    search.buildFolder = CRYPTA_BUILD_FOLDER;
+    search.checkoutAssets = CRYPTA_ASSET_DIR;
+    return search;
+}
+
+std::vector<std::filesystem::path> AssetFolderSearch::Candidates() const
+{
+    if(!chosen.empty())
+        return {chosen};
+    std::vector<std::filesystem::path> candidates;
+    if(!executableFolder.empty())
+    {
+        candidates.push_back(executableFolder / "assets");
+        if(!dataFromExecutable.empty())
+            candidates.push_back((executableFolder / dataFromExecutable / "cryptaminer" / "assets").lexically_normal());
+    }
+    if(!executableFolder.empty() && !checkoutAssets.empty() && IsInside(executableFolder, buildFolder))
+        candidates.push_back(checkoutAssets);
+    for(const std::filesystem::path& folder : xdgDataFolders)
+        candidates.push_back((folder / "cryptaminer" / "assets").lexically_normal());
+    return candidates;
+}
+
+std::optional<std::filesystem::path> AssetFolderSearch::Find() const
+{
+    for(const std::filesystem::path& folder : Candidates())
+        if(IsAssetFolder(folder))
+            return folder;
+    return std::nullopt;
+}
+
+bool AssetFolderSearch::IsAssetFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / "Glossa" / "LocalizationManager.json", error);
 }
 
 Resources::Resources(std::filesystem::path assetRoot) : assetRoot(std::move(assetRoot))

@@ -26,6 +26,36 @@ struct SoundClip {
     std::filesystem::path file;
 };
 
+// Where a run of the game looks for its asset folder, and in which order: the one place that decides it. A folder
+// counts when it holds the translations (Glossa/LocalizationManager.json), which every run reads.
+//  1. the folder named with --assets-dir, and then nowhere else: a folder asked for by name that is no asset
+//     folder is an error, never silently replaced by another;
+//  2. `assets` next to the executable (an unpacked archive);
+//  3. `cryptaminer/assets` in the data folder of an install, `../share` from the executable's folder (so an
+//     installed game can be moved with its prefix);
+//  4. the checkout's `assets`, only for an executable inside the build folder it was built in (`./run.sh play`):
+//     an installed or moved game never reads a checkout by chance, and a game built from the checkout never
+//     reads the older assets of an earlier install in the XDG folders;
+//  5. `cryptaminer/assets` under $XDG_DATA_HOME (default ~/.local/share), then under each folder of
+//     $XDG_DATA_DIRS (default /usr/local/share:/usr/share); relative entries are ignored, as the XDG rules say.
+struct AssetFolderSearch {
+    std::filesystem::path chosen;            // --assets-dir (made absolute); empty: not given
+    std::filesystem::path executableFolder;  // empty: unknown, and steps 2 to 4 are skipped
+    std::filesystem::path dataFromExecutable;  // step 3's "../share" (the install's layout)
+    std::filesystem::path buildFolder;       // step 4: this build's folder and the checkout's asset folder
+    std::filesystem::path checkoutAssets;
+    std::vector<std::filesystem::path> xdgDataFolders;  // step 5, in order
+
+    // The search of this process: its executable (/proc/self/exe), its environment, this build's layout.
+    static AssetFolderSearch ForThisProcess(std::filesystem::path chosen);
+    // Every folder to try, in order (step 4 only when it applies).
+    std::vector<std::filesystem::path> Candidates() const;
+    // The first candidate that is an asset folder; nothing when none is.
+    std::optional<std::filesystem::path> Find() const;
+    // Whether the folder holds the game's assets.
+    static bool IsAssetFolder(const std::filesystem::path& folder);
+};
+
 // Builds a template's objects under a parent and returns the new top object.
 using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
 

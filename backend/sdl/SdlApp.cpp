@@ -190,7 +190,10 @@ int SdlApp::Run()
         UpdateTextInput();
         renderer->Draw(engine);
         target->Present();
-        if(options.maxFrames && ++frames >= options.maxFrames)
+        // The moment a player first sees the game; the start-up race (bench/startup.sh) times this line.
+        if(++frames == 1)
+            Log::Info("Window: first frame shown");
+        if(options.maxFrames && frames >= options.maxFrames)
             break;
         // Without vsync (software fallback, or hidden) keep to about 60 frames a second instead of spinning.
         if(minimised || softwareFallback)

@@ -1,7 +1,5 @@
 #include "backend/sdl/SdlAudioDevice.h"
 
-#include "backend/sdl/SdlMixerLibrary.h"
-
 #include "engine/Log.h"
 
 #include <SDL2/SDL.h>
@@ -13,11 +11,11 @@ namespace {
 constexpr int mixerChannels = 32;
 }
 
-bool SdlAudioDevice::OpenMixer(const SdlMixerLibrary& mix)
+bool SdlAudioDevice::OpenMixer()
 {
     if(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if(mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    if(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -27,33 +25,26 @@ bool SdlAudioDevice::OpenMixer(const SdlMixerLibrary& mix)
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open()
 {
-    std::string problem;
-    const SdlMixerLibrary* mix = SdlMixerLibrary::Get(&problem);
-    if(!mix)
-    {
-        Log::Warning("Audio: " + problem + "; playing silently");
-        return std::make_unique<SilentAudioDevice>();
-    }
-    if(!OpenMixer(*mix))
+    if(!OpenMixer())
     {
         Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         // The dummy driver keeps SDL_mixer's channels and timing, so the game behaves the same without sound.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if(!OpenMixer(*mix))
+        if(!OpenMixer())
         {
             Log::Error(std::string("Audio: even the dummy sound driver failed (") + SDL_GetError() +
                        "); using the silent device");
             return std::make_unique<SilentAudioDevice>();
         }
     }
-    mix->Init(MIX_INIT_OGG);
-    mix->AllocateChannels(mixerChannels);
-    auto device = std::make_unique<SdlAudioDevice>(Opened{}, *mix);
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(mixerChannels);
+    auto device = std::make_unique<SdlAudioDevice>(Opened{});
     Log::Info("Audio: SDL_mixer on the \"" + device->driver + "\" driver");
     return device;
 }
 
-SdlAudioDevice::SdlAudioDevice(Opened, const SdlMixerLibrary& mixer) : mix(mixer), owner(mixerChannels, -1)
+SdlAudioDevice::SdlAudioDevice(Opened) : owner(mixerChannels, -1)
 {
     const char* name = SDL_GetCurrentAudioDriver();
     driver = name ? name : "";
@@ -61,16 +52,16 @@ SdlAudioDevice::SdlAudioDevice(Opened, const SdlMixerLibrary& mixer) : mix(mixer
 
 SdlAudioDevice::~SdlAudioDevice()
 {
-    mix.HaltChannel(-1);
-    mix.HaltMusic();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for(auto& [file, chunk] : chunks)
         if(chunk)
-            mix.FreeChunk(chunk);
+            Mix_FreeChunk(chunk);
     for(auto& [file, music] : musics)
         if(music)
-            mix.FreeMusic(music);
-    mix.CloseAudio();
-    mix.Quit();
+            Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -86,7 +77,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const SoundClip& clip)
     std::string key = clip.file.string();
     if(auto it = chunks.find(key); it != chunks.end())
         return it->second;
-    Mix_Chunk* chunk = mix.LoadWAV(key.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
     if(!chunk)
         Log::Error("Audio: cannot decode " + key + ": " + SDL_GetError());
     chunks.emplace(key, chunk);
@@ -98,7 +89,7 @@ Mix_Music* SdlAudioDevice::Music(const SoundClip& clip)
     std::string key = clip.file.string();
     if(auto it = musics.find(key); it != musics.end())
         return it->second;
-    Mix_Music* music = mix.LoadMUS(key.c_str());
+    Mix_Music* music = Mix_LoadMUS(key.c_str());
     if(!music)
         Log::Error("Audio: cannot open music " + key + ": " + SDL_GetError());
     musics.emplace(key, music);
@@ -109,17 +100,17 @@ int SdlAudioDevice::TakeMixerChannel(int channel)
 {
     int free = -1;
     for(int i = 0; i < mixerChannels; ++i)
-        if(!mix.Playing(i))
+        if(!Mix_Playing(i))
         {
             free = i;
             break;
         }
     if(free < 0)
     {
-        free = mix.GroupOldest(-1);
+        free = Mix_GroupOldest(-1);
         if(free < 0)
             free = 0;
-        mix.HaltChannel(free);
+        Mix_HaltChannel(free);
     }
     owner[static_cast<size_t>(free)] = channel;
     return free;
@@ -130,7 +121,7 @@ void SdlAudioDevice::StopMixerChannelsOf(int channel)
     for(int i = 0; i < mixerChannels; ++i)
         if(owner[static_cast<size_t>(i)] == channel)
         {
-            mix.HaltChannel(i);
+            Mix_HaltChannel(i);
             owner[static_cast<size_t>(i)] = -1;
         }
 }
@@ -141,8 +132,8 @@ void SdlAudioDevice::PlayOneShot(int channel, const SoundClip& clip, float volum
     if(!chunk)
         return;
     int mixer = TakeMixerChannel(channel);
-    mix.Volume(mixer, ToMixerVolume(volume));
-    if(mix.PlayChannel(mixer, chunk, 0) < 0)
+    Mix_Volume(mixer, ToMixerVolume(volume));
+    if(Mix_PlayChannel(mixer, chunk, 0) < 0)
         owner[static_cast<size_t>(mixer)] = -1;
 }
 
@@ -156,8 +147,8 @@ void SdlAudioDevice::Play(int channel, const SoundClip& clip, float volume, bool
         {
             musicOwner = channel;
             musicVolume = volume;
-            mix.VolumeMusic(ToMixerVolume(volume));
-            if(mix.PlayMusic(music, -1) != 0)
+            Mix_VolumeMusic(ToMixerVolume(volume));
+            if(Mix_PlayMusic(music, -1) != 0)
             {
                 Log::Warning(std::string("Audio: music did not start: ") + SDL_GetError());
                 musicOwner = -1;
@@ -169,8 +160,8 @@ void SdlAudioDevice::Play(int channel, const SoundClip& clip, float volume, bool
     if(!chunk)
         return;
     int mixer = TakeMixerChannel(channel);
-    mix.Volume(mixer, ToMixerVolume(volume));
-    if(mix.PlayChannel(mixer, chunk, loop ? -1 : 0) < 0)
+    Mix_Volume(mixer, ToMixerVolume(volume));
+    if(Mix_PlayChannel(mixer, chunk, loop ? -1 : 0) < 0)
         owner[static_cast<size_t>(mixer)] = -1;
 }
 
@@ -178,7 +169,7 @@ void SdlAudioDevice::Stop(int channel)
 {
     if(musicOwner == channel)
     {
-        mix.HaltMusic();
+        Mix_HaltMusic();
         musicOwner = -1;
     }
     StopMixerChannelsOf(channel);
@@ -190,19 +181,19 @@ void SdlAudioDevice::SetVolume(int channel, float volume)
     if(musicOwner == channel)
     {
         musicVolume = volume;
-        mix.VolumeMusic(ToMixerVolume(volume));
+        Mix_VolumeMusic(ToMixerVolume(volume));
     }
     for(int i = 0; i < mixerChannels; ++i)
         if(owner[static_cast<size_t>(i)] == channel)
-            mix.Volume(i, ToMixerVolume(volume));
+            Mix_Volume(i, ToMixerVolume(volume));
 }
 
 bool SdlAudioDevice::IsPlaying(int channel) const
 {
-    if(musicOwner == channel && mix.PlayingMusic())
+    if(musicOwner == channel && Mix_PlayingMusic())
         return true;
     for(int i = 0; i < mixerChannels; ++i)
-        if(owner[static_cast<size_t>(i)] == channel && mix.Playing(i))
+        if(owner[static_cast<size_t>(i)] == channel && Mix_Playing(i))
             return true;
     return false;
 }

@@ -5,8 +5,6 @@
 
 #include <SDL2/SDL_mixer.h>
 
-struct SdlMixerLibrary;
-
 #include <map>
 #include <memory>
 #include <string>
@@ -19,16 +17,15 @@ struct SdlMixerLibrary;
 // engine channel, 0 to 1.
 class SdlAudioDevice : public AudioDevice {
 public:
-    // Loads SDL_mixer (the first time) and opens the sound device; with none, SDL's "dummy" driver (silent, but
-    // timing and channels work); when even that fails, or SDL_mixer cannot be loaded, the engine's silent device.
-    // Never nullptr. Logs which one it got.
+    // Opens the sound device through SDL_mixer; with none, SDL's "dummy" driver (silent, but timing and channels
+    // work); when even that fails, the engine's silent device. Never nullptr. Logs which one it got.
     static std::unique_ptr<AudioDevice> Open();
 
 private:
     struct Opened {};   // only Open makes devices: the mixer must be open first
 
 public:
-    SdlAudioDevice(Opened, const SdlMixerLibrary& mixer);
+    explicit SdlAudioDevice(Opened);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -43,7 +40,7 @@ public:
     const std::string& DriverName() const { return driver; }
 
 private:
-    static bool OpenMixer(const SdlMixerLibrary& mix);
+    static bool OpenMixer();
     Mix_Chunk* Chunk(const SoundClip& clip);
     Mix_Music* Music(const SoundClip& clip);
     // A free mixer channel (or the oldest busy one, stopped), owned by the engine channel from now on.
@@ -51,7 +48,6 @@ private:
     void StopMixerChannelsOf(int channel);
     static int ToMixerVolume(float volume);
 
-    const SdlMixerLibrary& mix;
     std::string driver;
     std::map<std::string, Mix_Chunk*> chunks;     // nullptr: the file could not be decoded
     std::map<std::string, Mix_Music*> musics;

@@ -1,0 +1,42 @@
+// The game's command line: the folder and number options, and the messages for their mistakes.
+
+#include "app/GameOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(GameOptions, FoldersAndFrameCountsAreRead)
+{
+    std::string error;
+    auto options = GameOptions::Parse({"--assets-dir", "share/assets", "--data-dir", "/tmp/d", "--frames", "3"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->assetsDir, "share/assets");
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->frames, 3u);
+    EXPECT_EQ(GameOptions::Parse({}, error)->frames, 0u) << "a window runs until it is closed";
+}
+
+TEST(GameOptions, MistakesAreNamedForThePlayer)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--assets-dir"}, "--assets-dir needs a value"},
+        {{"--assets-dir", ""}, "--assets-dir needs a folder"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--frames", "-1"}, "--frames needs a whole number, not \"-1\""},
+        {{"--frames", "2x"}, "--frames needs a whole number, not \"2x\""},
+        {{"--seed", ""}, "--seed needs a whole number, not \"\""},
+        {{"--fast"}, "unknown option \"--fast\""},
+    };
+    for(const Case& c : cases)
+    {
+        std::string error;
+        EXPECT_FALSE(GameOptions::Parse(c.arguments, error)) << c.arguments[0];
+        EXPECT_EQ(error, c.error);
+    }
+}
