@@ -318,19 +318,18 @@ fs::path MoveAside(const fs::path& database, DateTime now)
 }
 
 // Why a database that could not be opened leaves the game without a saved game, in the player's words.
-std::string PlayerReason(int code, const fs::path& dataDir)
+std::string PlayerReason(int code, const fs::path& database)
 {
-    switch(code & 0xff)
-    {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "the saved game is in use by another copy of the game that is still running";
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return "the folder of the saved game (" + dataDir.string() + ") cannot be written";
-    default:
-        return "the saved game in " + dataDir.string() + " cannot be opened (" + sqlite3_errstr(code) + ")";
-    }
+    std::string folder = database.parent_path().string();
+    int primary = code & 0xff;
+    if(primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return "the saved game is in use by another copy of the game that is still running";
+    // A WAL database in a folder that cannot be written fails with an I/O error as often as with READONLY.
+    std::error_code error;
+    if(primary == SQLITE_READONLY || ::access(folder.c_str(), W_OK) != 0 ||
+       (fs::exists(database, error) && ::access(database.c_str(), W_OK) != 0))
+        return "the saved game in " + folder + " cannot be written";
+    return "the saved game in " + folder + " cannot be opened (" + sqlite3_errstr(code) + ")";
 }
 }
 
@@ -403,7 +402,11 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
     if(status != OpenStatus::Ok)
         store->FailToOpen("cannot open " + store->databasePath.string() + " (" + problem +
                               "); settings are kept in memory only",
-                          PlayerReason(store->openCode, dataDir));
+                          PlayerReason(store->openCode, store->databasePath));
+    else if(store->readOnly)
+        store->FailToOpen("the database " + store->databasePath.string() +
+                              " can only be read; changes are kept in memory only",
+                          PlayerReason(SQLITE_READONLY, store->databasePath));
     return store;
 }
 
@@ -450,6 +453,7 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::Connect(std::string& proble
         return IsUnreadable(code) ? OpenStatus::Unreadable : OpenStatus::Failed;
     };
 
+    readOnly = false;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(databasePath.c_str(), &raw,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -519,6 +523,9 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::Connect(std::string& proble
             return giveUp(rc, std::string("preparing \"") + sql + "\"");
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // The system may open a file it protects from writing for reading only: the saved game is then shown, and
+    // every change waits in memory.
+    readOnly = sqlite3_db_readonly(raw, "main") == 1;
     return OpenStatus::Ok;
 }
 
@@ -751,7 +758,7 @@ SqliteSettingsStore::Kept SqliteSettingsStore::KeepUnreadable(std::string_view k
 
 bool SqliteSettingsStore::AddQuarantine(QuarantinedText entry)
 {
-    if(!connection || groupFailed)
+    if(!connection || readOnly || groupFailed)
     {
         // Without a database the store already reported itself; a failed group has already said why.
         pendingQuarantine.push_back(std::move(entry));
@@ -805,7 +812,7 @@ void SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue
 {
     // Without a database, or in a group that has failed, every change waits for Save() (which, with a database,
     // checks each row again before it replaces it).
-    if(!connection || groupFailed)
+    if(!connection || readOnly || groupFailed)
     {
         Defer(key, std::move(value));
         return;
@@ -871,7 +878,7 @@ void SqliteSettingsStore::BeginGroup()
     groupOpen = true;
     groupStarted = false;
     // Without a database nothing of the group can reach the storage: it all waits, and the commit says so.
-    groupFailed = !connection;
+    groupFailed = !connection || readOnly;
     groupChanges.clear();
     groupQuarantine.clear();
 }
@@ -939,7 +946,7 @@ bool SqliteSettingsStore::CommitGroup()
 
 bool SqliteSettingsStore::Save()
 {
-    if(!connection)
+    if(!connection || readOnly)
     {
         Log::Error("Settings store: save failed: " + lastError);
         return false;
@@ -999,7 +1006,7 @@ bool SqliteSettingsStore::Save()
 
 bool SqliteSettingsStore::Healthy()
 {
-    return connection && !failedSinceSave && pending.empty() && pendingQuarantine.empty();
+    return connection && !readOnly && !failedSinceSave && pending.empty() && pendingQuarantine.empty();
 }
 
 std::string SqliteSettingsStore::LastError()
@@ -1178,7 +1185,7 @@ std::vector<std::filesystem::path> SqliteSettingsStore::Backups() const
 bool SqliteSettingsStore::KeepBackup(std::string_view reason)
 {
     std::string what = "Settings store: no backup (\"" + std::string(reason) + "\") could be made";
-    if(!connection)
+    if(!connection || readOnly)
     {
         Log::Error(what + ": there is no database to copy (" + lastError + ")");
         return false;
@@ -1199,9 +1206,10 @@ bool SqliteSettingsStore::KeepBackup(std::string_view reason)
     RemoveOwnCopy(partial);
 
     Statement vacuum;
+    const std::string partialName = partial.string();  // bound without a copy: it must outlive the step
     int rc = Prepare(vacuum, "VACUUM INTO ?1");
     if(rc == SQLITE_OK)
-        rc = BindText(vacuum.get(), 1, partial.string());
+        rc = BindText(vacuum.get(), 1, partialName);
     if(rc == SQLITE_OK)
         rc = StepToEnd(vacuum.get());
     vacuum.reset();

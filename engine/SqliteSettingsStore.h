@@ -52,7 +52,7 @@ struct sqlite3_stmt;
 //   is ever deleted.
 // - When the folder or the database cannot be opened at all (no permission, locked by another game), the files
 //   are left alone and the store keeps its values in memory only, unhealthy, with the reason logged and told by
-//   StartNotice().
+//   StartNotice(). A file the system lets the game read but not write is read, and every change stays in memory.
 class SqliteSettingsStore : public SettingsStore {
 public:
     // How many backups KeepBackup() leaves in the folder.
@@ -194,6 +194,8 @@ private:
     // its transaction has begun and whether it has failed (later changes of the group then go pending at once).
     std::map<std::string, std::optional<SettingValue>, std::less<>> groupChanges;
     std::vector<QuarantinedText> groupQuarantine;
+    // The system opened the file for reading only: values are read from it, every change waits in memory.
+    bool readOnly = false;
     bool groupOpen = false;
     bool groupStarted = false;
     bool groupFailed = false;
