@@ -20,7 +20,8 @@ struct SettingValue {
 };
 
 // Contract: a set is visible to every later get at once and has reached the backing storage when the call
-// returns (a crash of the game loses nothing already set); Save() makes everything durable against power loss.
+// returns, or inside a group of writes when the group ends (a crash of the game loses nothing already set);
+// Save() makes everything durable against power loss.
 // Reading a key with another kind than it holds returns the default. Implementations never throw.
 class SettingsStore {
 public:

@@ -1198,9 +1198,24 @@ bool SqliteSettingsStore::KeepBackup(std::string_view reason)
     namespace fs = std::filesystem;
     std::error_code error;
     std::string base = databasePath.filename().string() + ".backup-" + Stamp(Now()) + "-" + BackupWord(reason);
-    fs::path target = databasePath.parent_path() / base;
-    for(int n = 2; fs::exists(target, error); ++n)
-        target = databasePath.parent_path() / (base + "-" + std::to_string(n));
+    // Another backup of the same second and reason: the next number after the highest, so that the numbers keep
+    // the order of making even after rotation removed the first ones.
+    int highest = 0;
+    for(const fs::path& backup : Backups())
+    {
+        std::string name = backup.filename().string();
+        if(name == base)
+            highest = std::max(highest, 1);
+        else if(name.size() > base.size() + 1 && name.compare(0, base.size() + 1, base + "-") == 0 &&
+                AllDigits(std::string_view(name).substr(base.size() + 1)))
+            highest = std::max(highest, std::stoi(name.substr(base.size() + 1)));
+    }
+    fs::path target = databasePath.parent_path() / (highest == 0 ? base : base + "-" + std::to_string(highest + 1));
+    if(fs::exists(target, error))
+    {
+        Log::Error(what + ": " + target.string() + " is in the way");
+        return false;
+    }
     // Made under a name no reader takes for a backup, and renamed only when whole.
     fs::path partial = target.string() + ".partial";
     RemoveOwnCopy(partial);
