@@ -879,6 +879,7 @@ void SqliteSettingsStore::BeginGroup()
     groupStarted = false;
     // Without a database nothing of the group can reach the storage: it all waits, and the commit says so.
     groupFailed = !connection || readOnly;
+    groupFailure = !connection ? "there is no database" : readOnly ? "the database can only be read" : "";
     groupChanges.clear();
     groupQuarantine.clear();
 }

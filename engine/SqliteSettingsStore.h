@@ -80,6 +80,8 @@ public:
     bool Healthy() override;
     std::string LastError() override;
 
+    // True as well while the row's copy still waits to be written (the disk refused it): every write of the key
+    // then waits with it, so the row is never replaced before its copy is in the database.
     bool HoldsUnreadable(std::string_view key) override;
     // Refused (false, logged) inside a group of writes: take the backup before the group begins. False as well
     // while the store has no database (memory only): there is no file to copy.

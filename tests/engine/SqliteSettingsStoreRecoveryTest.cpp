@@ -405,6 +405,27 @@ TEST(SqliteUnreadableRow, WhenItsCopyCannotBeWrittenTheWriteWaitsWithIt)
     EXPECT_GT(store->QuarantinedTexts("money")[0].size(), 120000u);
 }
 
+TEST(SqliteUnreadableRow, ATextWaitingToBeKeptAsideIsNotOverwrittenFirst)
+{
+    TempDir dir;
+    LogCapture log;
+    const std::string undecodable = "{\"isSellByGoodPrice\":" + std::string(100000, '[');
+    {
+        auto store = SqliteSettingsStore::Open(dir.path);
+        store->SetString("auto_sale", undecodable);
+        ASSERT_TRUE(store->Save());
+        store->LimitDatabasePages(1);
+        // The keeper keeps the text it cannot decode aside, then writes the default in its place.
+        store->Quarantine("auto_sale", undecodable, "not JSON");
+        store->SetString("auto_sale", "{\"isSellByGoodPrice\":false,\"isSellByAnyPrice\":false}");
+        EXPECT_EQ(store->GetString("auto_sale"), "{\"isSellByGoodPrice\":false,\"isSellByAnyPrice\":false}");
+        EXPECT_FALSE(store->Healthy());
+    }
+    EXPECT_TRUE(RawQuery(dir.path / "settings.db", "SELECT text_value FROM settings WHERE key = 'auto_sale'") ==
+                undecodable)
+        << "the text was replaced before it was kept aside";
+}
+
 // ---- Backups ----
 
 std::vector<std::string> Names(const std::vector<fs::path>& paths)
