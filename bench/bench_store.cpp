@@ -173,7 +173,8 @@ void BM_KeepBackup(benchmark::State& state)
     SaleState sale;
     sale.Write(*temp.store);
     for(int worker = 0; worker <= 105; ++worker)
-        temp.store->SetString("purchaseditemlist" + std::to_string(worker), JsonHelper::ToJson(std::vector<bool>(52, true)));
+        temp.store->SetString("purchaseditemlist" + std::to_string(worker),
+                              JsonHelper::ToJson(std::vector<bool>(52, true)));
     for(auto _ : state)
         if(!temp.store->KeepBackup("bench"))
             state.SkipWithError("backup failed");

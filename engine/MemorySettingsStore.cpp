@@ -74,7 +74,8 @@ bool MemorySettingsStore::ReplaceAll(const std::vector<std::pair<std::string, Se
     }
     if(!failure.empty())
     {
-        Log::Error("Settings store: cannot replace the saved game: " + failure + "; it still holds what it held before");
+        Log::Error("Settings store: cannot replace the saved game: " + failure +
+                   "; it still holds what it held before");
         return false;
     }
     BeginTransaction();

@@ -109,7 +109,8 @@ const char* KindName(SettingKind kind)
 
 std::string Canonical(const SaveArchive::Values& values)
 {
-    std::string canonical = std::string(SaveArchive::formatName) + "\n" + std::to_string(SaveArchive::formatVersion) + "\n";
+    std::string canonical =
+        std::string(SaveArchive::formatName) + "\n" + std::to_string(SaveArchive::formatVersion) + "\n";
     for(const auto& [key, value] : values)
     {
         std::string payload;
@@ -126,7 +127,8 @@ std::string Canonical(const SaveArchive::Values& values)
             break;
         case SettingKind::Text: payload = value.textValue; break;
         }
-        canonical += std::to_string(key.size()) + ":" + key + letter + std::to_string(payload.size()) + ":" + payload + "\n";
+        canonical += std::to_string(key.size()) + ":" + key + letter;
+        canonical += std::to_string(payload.size()) + ":" + payload + "\n";
     }
     return canonical;
 }
@@ -383,7 +385,8 @@ SaveArchive::Result SaveArchive::ExportToFile(SettingsStore& store, const std::f
     if(problem)
     {
         ::unlink(pattern.c_str());
-        return {false, "The saved game could not be exported to " + path.string() + ": " + std::strerror(problem) + "."};
+        return {false,
+                "The saved game could not be exported to " + path.string() + ": " + std::strerror(problem) + "."};
     }
     // The rename itself reaches the disk with the folder.
     std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();

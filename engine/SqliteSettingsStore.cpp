@@ -240,8 +240,8 @@ std::optional<std::pair<std::string, int>> BackupOrder(std::string_view name, st
         n = std::stoi(std::string(word.substr(dash + 1)));
         word = word.substr(0, dash);
     }
-    if(word.empty() ||
-       !std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }))
+    auto wordLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+    if(word.empty() || !std::all_of(word.begin(), word.end(), wordLetter))
         return std::nullopt;
     return std::make_pair(std::string(rest.substr(0, 15)), n);
 }

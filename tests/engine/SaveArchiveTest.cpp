@@ -93,7 +93,8 @@ bool SameNumber(const SettingValue& a, const SettingValue& b)
     return SameBits(a, b);
 }
 
-void ExpectSame(const Values& actual, const Values& expected, bool (*same)(const SettingValue&, const SettingValue&) = SameBits)
+void ExpectSame(const Values& actual, const Values& expected,
+                bool (*same)(const SettingValue&, const SettingValue&) = SameBits)
 {
     ASSERT_EQ(actual.size(), expected.size());
     for(size_t i = 0; i < actual.size(); ++i)
@@ -122,7 +123,8 @@ TEST(SaveArchive, EveryKindTravelsExactlyBetweenStores)
     Fill(source, EveryKind());
     const std::string text = SaveArchive::Export(source);
     // Readable where it can be: the float written as the player would write it, beside its bits.
-    EXPECT_NE(text.find("{\"key\":\"sound\",\"kind\":\"float\",\"bits\":\"3e99999a\",\"value\":0.3}"), std::string::npos)
+    EXPECT_NE(text.find("{\"key\":\"sound\",\"kind\":\"float\",\"bits\":\"3e99999a\",\"value\":0.3}"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("{\"key\":\"money\",\"kind\":\"text\",\"value\":\"250000\"}"), std::string::npos);
     EXPECT_NE(text.find("\"keyHex\":\"fffe206b6579\""), std::string::npos);
@@ -170,7 +172,8 @@ const Damage damages[] = {
     {"EditedKey", [](std::string t) { return Replaced(t, "\"money\"", "\"monex\""); }, "checksum does not match"},
     {"EditedBits", [](std::string t) { return Replaced(t, "7fc00001", "7fc00002"); }, "checksum does not match"},
     {"EditedChecksum", [](std::string t) { return Replaced(t, "fnv1a64:", "fnv1a64:0"); }, "checksum does not match"},
-    {"RemovedValue", [](std::string t) { return Replaced(t, "{\"key\":\"zero\",\"kind\":\"int\",\"value\":0},\n", ""); },
+    {"RemovedValue",
+     [](std::string t) { return Replaced(t, "{\"key\":\"zero\",\"kind\":\"int\",\"value\":0},\n", ""); },
      "checksum does not match"},
     {"CutShort", [](std::string t) { return t.substr(0, t.size() / 2); }, "cut short"},
     {"CutAtTheEnd", [](std::string t) { return t.substr(0, t.size() - 3); }, "cut short"},
