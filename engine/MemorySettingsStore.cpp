@@ -67,10 +67,34 @@ std::vector<std::pair<std::string, SettingValue>> MemorySettingsStore::AllValues
 
 bool MemorySettingsStore::ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& replacement)
 {
-    if(!failure.empty())
+    if(InTransaction())
+    {
+        Log::Error("Settings store: ReplaceAll inside a group of writes was refused; call it outside any group");
         return false;
+    }
+    if(!failure.empty())
+    {
+        Log::Error("Settings store: cannot replace the saved game: " + failure +
+                   "; it still holds what it held before");
+        return false;
+    }
+    BeginTransaction();
     values.clear();
     for(const auto& [key, value] : replacement)
         values.insert_or_assign(key, value);
+    return CommitTransaction();
+}
+
+bool MemorySettingsStore::CommitGroup()
+{
+    if(failure.empty())
+        return true;
+    Log::Error("Settings store: a group of writes did not reach the storage: " + failure);
+    return false;
+}
+
+bool MemorySettingsStore::KeepBackup(std::string_view reason)
+{
+    backupReasons.emplace_back(reason);
     return true;
 }

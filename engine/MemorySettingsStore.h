@@ -10,6 +10,8 @@
 
 // Holds every key in a map; nothing survives the process. Save() only counts the calls, so tests can tell that
 // the game asked for durability, and a simulated storage failure lets screens show their "cannot save" message.
+// A group of writes is trivially whole here: its writes are visible at once, and its commit answers false while a
+// storage failure is simulated (the changes stay readable, as they do in the SQLite store).
 class MemorySettingsStore : public SettingsStore {
 public:
     bool HasKey(std::string_view key) override;
@@ -21,7 +23,12 @@ public:
     bool Healthy() override { return failure.empty(); }
     std::string LastError() override { return failure; }
 
+    // Records the reason (see BackupReasons); there is nothing to copy, so it answers true.
+    bool KeepBackup(std::string_view reason) override;
+
     std::vector<std::pair<std::string, SettingValue>> AllValues() override;
+    // Changes nothing and answers false while a storage failure is simulated, or inside a group of writes (as the
+    // SQLite store does).
     bool ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& values) override;
 
     void Quarantine(std::string_view key, std::string_view text, std::string_view reason) override;
@@ -29,6 +36,9 @@ public:
 
     // How many times Save() was called.
     int SaveCount() const { return saveCount; }
+    // The reasons of every KeepBackup() call, oldest first: lets tests see that progress was backed up before
+    // something deleted it.
+    const std::vector<std::string>& BackupReasons() const { return backupReasons; }
     // Makes the store behave like storage that refuses writes, with this message; an empty message ends it.
     void SimulateStorageFailure(std::string message) { failure = std::move(message); }
     // Every key, in key order; for diagnostics and tests.
@@ -41,9 +51,11 @@ private:
     };
 
     void Put(std::string_view key, SettingValue value) override;
+    bool CommitGroup() override;
 
     std::map<std::string, SettingValue, std::less<>> values;
     std::map<std::string, std::vector<QuarantinedText>, std::less<>> quarantine;
     std::string failure;
+    std::vector<std::string> backupReasons;
     int saveCount = 0;
 };

@@ -20,7 +20,8 @@ struct SettingValue {
 };
 
 // Contract: a set is visible to every later get at once and has reached the backing storage when the call
-// returns (a crash of the game loses nothing already set); Save() makes everything durable against power loss.
+// returns, or inside a group of writes when the group ends (a crash of the game loses nothing already set);
+// Save() makes everything durable against power loss.
 // Reading a key with another kind than it holds returns the default. Implementations never throw.
 class SettingsStore {
 public:
@@ -53,6 +54,9 @@ public:
     // together or not at all: a crash in between leaves the storage as it was before the group. Groups nest; only
     // the outermost commit writes. When the storage refuses the group, all of its changes stay readable in this
     // run and are retried together by the next Save() (the store is then unhealthy); the group is never split.
+    // Reads inside a group see its writes at once. A Save() called inside a group is carried out when the
+    // outermost group ends. A group commit is not a sync: it survives a crash of the game, and Save() makes it
+    // survive a power loss as well.
     // Prefer the RAII form SettingsTransaction below, so that an early return cannot leave a group open.
     void BeginTransaction();
     // False when the group did not reach the storage (see above); true for an inner group.
@@ -68,18 +72,25 @@ public:
 
     // ---- backups ----
     // Keeps a copy of the whole store before something deletes progress (a game reset, an import); reason is a
-    // short word used in the backup's name ("reset", "import"). False, logged, when no copy could be made. A store
-    // without files has nothing to copy and answers true.
+    // short word used in the backup's name ("reset", "import"; anything but letters, digits and '_' becomes '_').
+    // The copy holds everything set so far, changes the storage refused included, and every quarantined text.
+    // Call it outside any group of writes. False, logged, when no copy could be made: the caller should then
+    // not go on deleting. A store without files has nothing to copy and answers true.
     virtual bool KeepBackup(std::string_view reason) { return true; }
-    // What the player should be told about the store's start (a database that was unreadable and moved aside,
-    // with the backup restored from it, or none); empty when there is nothing to tell.
+    // What the player should be told about the store's start, as one or two sentences: a database that was
+    // unreadable and moved aside (naming the kept file) with the backup restored in its place (naming its time)
+    // or a new game started; or that progress will not be kept in this run, and why (the folder cannot be
+    // written, another running game holds the saved game). Empty when there is nothing to tell. The same text
+    // for the whole run.
     virtual std::string StartNotice() { return {}; }
 
     // ---- the whole store at once (export and import of a saved game) ----
     // Every key with its value, in key order. Unreadable rows are not values and are left out.
     virtual std::vector<std::pair<std::string, SettingValue>> AllValues() = 0;
     // Replaces every key by exactly these values in one group (see above): afterwards the store holds these
-    // and no others. False when the storage refused it; the store then still holds what it held before.
+    // and no others (unreadable rows are quarantined and go too). False when the storage refused it; unlike
+    // other groups the store then still holds what it held before, nothing of the replacement waits for a save.
+    // Call it outside any group; inside one it is refused (false, nothing changed).
     virtual bool ReplaceAll(const std::vector<std::pair<std::string, SettingValue>>& values) = 0;
 
     // Keeps a stored text that could not be decoded aside, with the reason, before anything overwrites it.

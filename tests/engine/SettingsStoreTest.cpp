@@ -174,7 +174,98 @@ TYPED_TEST(SettingsStoreContract, SaveSucceedsAndTheStoreIsHealthy)
     EXPECT_EQ(store.LastError(), "");
 }
 
+TYPED_TEST(SettingsStoreContract, AGroupIsReadableAtOnceAndCommitsWhole)
+{
+    SettingsStore& store = *this->store;
+    store.SetString("money", "100");
+    store.SetInt("gone", 1);
+    {
+        SettingsTransaction sale(store);
+        EXPECT_TRUE(store.InTransaction());
+        store.SetString("money", "250");
+        store.DeleteKey("gone");
+        {
+            // An inner group belongs to the outer one: its commit writes nothing yet.
+            SettingsTransaction inner(store);
+            store.SetFloat("sound", 0.5f);
+            EXPECT_TRUE(inner.Commit());
+            EXPECT_TRUE(inner.Commit()) << "a second commit does nothing";
+        }
+        EXPECT_TRUE(store.InTransaction());
+        EXPECT_EQ(store.GetString("money"), "250");
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_EQ(store.GetFloat("sound"), 0.5f);
+        EXPECT_TRUE(sale.Commit());
+    }
+    EXPECT_FALSE(store.InTransaction());
+    EXPECT_EQ(store.GetString("money"), "250");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(store.Healthy());
+    // A group of writes that change nothing is a good group too.
+    store.BeginTransaction();
+    store.SetString("money", "250");
+    EXPECT_TRUE(store.CommitTransaction());
+    EXPECT_TRUE(store.CommitTransaction()) << "a commit without a group does nothing";
+}
+
+TYPED_TEST(SettingsStoreContract, ReplaceAllLeavesExactlyTheGivenValues)
+{
+    SettingsStore& store = *this->store;
+    store.SetString("money", "100");
+    store.SetInt("old", 3);
+    std::vector<std::pair<std::string, SettingValue>> values(3);
+    values[0].first = "money";
+    values[0].second.textValue = "7";
+    values[1].first = "ad_watch_points";
+    values[1].second.kind = SettingKind::Int;
+    values[1].second.intValue = -4;
+    values[2].first = "sound";
+    values[2].second.kind = SettingKind::Float;
+    values[2].second.floatValue = 0.3f;
+    ASSERT_TRUE(store.ReplaceAll(values));
+    std::vector<std::pair<std::string, SettingValue>> all = store.AllValues();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].first, "ad_watch_points") << "key order";
+    EXPECT_EQ(all[1].first, "money");
+    EXPECT_EQ(all[2].first, "sound");
+    EXPECT_EQ(store.GetInt("ad_watch_points"), -4);
+    EXPECT_EQ(store.GetString("money"), "7");
+    EXPECT_EQ(store.GetFloat("sound"), 0.3f);
+    EXPECT_FALSE(store.HasKey("old"));
+
+    // Inside a group it could not be undone: refused, nothing changed.
+    LogCapture log;
+    store.BeginTransaction();
+    EXPECT_FALSE(store.ReplaceAll({}));
+    EXPECT_TRUE(store.CommitTransaction());
+    EXPECT_EQ(store.AllValues().size(), 3u);
+    EXPECT_TRUE(log.Contains("outside any group")) << log.All();
+}
+
 // ---- The memory store ----
+
+TEST(MemorySettingsStore, UnderAStorageFailureGroupsAnswerFalseAndReplaceAllChangesNothing)
+{
+    MemorySettingsStore store;
+    store.SetString("money", "100");
+    LogCapture log;
+    store.SimulateStorageFailure("the disk is full");
+    {
+        SettingsTransaction purchase(store);
+        store.SetString("money", "40");
+        store.SetInt("points", 2);
+        EXPECT_FALSE(purchase.Commit());
+    }
+    EXPECT_EQ(store.GetString("money"), "40") << "a refused group stays readable";
+    EXPECT_EQ(store.GetInt("points"), 2);
+    SettingValue text;
+    text.textValue = "1";
+    EXPECT_FALSE(store.ReplaceAll({{"other", text}}));
+    EXPECT_EQ(store.GetString("money"), "40");
+    EXPECT_FALSE(store.HasKey("other"));
+    EXPECT_TRUE(store.KeepBackup("reset"));
+    EXPECT_EQ(store.BackupReasons(), std::vector<std::string>{"reset"});
+}
 
 TEST(MemorySettingsStore, CountsSavesAndCanPlayAFailingDisk)
 {
