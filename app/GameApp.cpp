@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SaveArchive.h"
 #include "engine/SqliteSettingsStore.h"
 #include "app/FribidiArabicShaper.h"
 #include "i18n/ArabicShaper.h"
@@ -62,11 +63,15 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     }
     else
         services.clock = std::make_unique<RealClock>();
-    services.settings = SqliteSettingsStore::Open(dataDir, options.now.value_or(now));
+    std::unique_ptr<SqliteSettingsStore> store = SqliteSettingsStore::Open(dataDir, options.now.value_or(now));
+    SqliteSettingsStore* storeSeen = store.get();
+    services.settings = std::move(store);
     services.http = std::make_unique<CurlHttpClient>();
     services.platform = std::make_unique<DesktopPlatform>(dataDir);
     services.seed = options.seed.value_or(std::random_device{}());
     auto engine = std::make_unique<Engine>(std::move(services));
+    // Backups are named by the game's clock (the manual one in headless runs).
+    storeSeen->SetClock(&engine->GetClock());
     RegisterGameScenes(*engine);
     engine->LoadScene("Preload");
     return engine;
@@ -98,8 +103,30 @@ bool CanOpenWindow()
 #endif
 }
 
+namespace {
+// --export-save and --import-save: the saved game of the data folder to or from one file, without playing.
+int MoveSavedGame(const GameOptions& options)
+{
+    std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::unique_ptr<SqliteSettingsStore> store = SqliteSettingsStore::Open(dataDir);
+    if(!store->Healthy())
+    {
+        std::cerr << "cryptaminer: the saved game in " << dataDir.string() << " cannot be used: " << store->LastError()
+                  << "\n";
+        return 1;
+    }
+    bool exporting = !options.exportSave.empty();
+    SaveArchive::Result result = exporting ? SaveArchive::ExportToFile(*store, options.exportSave)
+                                           : SaveArchive::ImportFromFile(*store, options.importSave);
+    (result.ok ? std::cout : std::cerr) << "cryptaminer: " << result.message << "\n";
+    return result.ok ? 0 : 1;
+}
+}
+
 int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
 {
+    if(!options.exportSave.empty() || !options.importSave.empty())
+        return MoveSavedGame(options);
     std::optional<std::filesystem::path> assets = FindGameAssets(options, std::cerr);
     if(!assets)
         return 1;

@@ -83,6 +83,16 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if(!dir || !ReadFolder(argument.c_str(), *dir, folder, error))
                 return std::nullopt;
         }
+        else if(argument == "--export-save" || argument == "--import-save")
+        {
+            const std::string* file = value(argument.c_str());
+            if(!file || file->empty())
+            {
+                error = argument + " needs a file name";
+                return std::nullopt;
+            }
+            (argument == "--export-save" ? options.exportSave : options.importSave) = *file;
+        }
         else if(argument == "--seed")
         {
             const std::string* text = value("--seed");
@@ -115,11 +125,17 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if(!options.exportSave.empty() && !options.importSave.empty())
+    {
+        error = "--export-save and --import-save cannot be used together";
+        return std::nullopt;
+    }
     return options;
 }
 
 const char* GameOptions::Usage()
 {
     return "usage: cryptaminer [--headless] [--render] [--data-dir DIR] [--assets-dir DIR] [--seed N]\n"
-           "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N]\n";
+           "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N]\n"
+           "       cryptaminer [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }

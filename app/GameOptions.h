@@ -21,6 +21,9 @@ struct GameOptions {
     // closes. For smoke runs and the start-up race (bench/startup.sh).
     uint64_t frames = 0;
     bool help = false;
+    // Instead of playing: write the saved game of the data folder to this file, or replace it by this file's.
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
 
     // Reads argv; on a mistake returns nothing and sets error to a message for the player.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

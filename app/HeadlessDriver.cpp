@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SaveArchive.h"
+#include "state/GameDataController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
@@ -13,7 +15,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -172,6 +177,8 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands()
         {"focus", "focus lost|gained", "the application loses or regains focus; lost answers whether the save reached the disk", &HeadlessDriver::Focus},
         {"draw", "draw", "draws the current frame offscreen (needs --render)", &HeadlessDriver::Draw},
         {"screenshot", "screenshot FILE", "draws the current frame and writes it as a PNG (needs --render)", &HeadlessDriver::Screenshot},
+        {"export", "export FILE", "saves the game, then writes the whole saved game to FILE", &HeadlessDriver::Export},
+        {"import", "import FILE", "checks FILE, ends the run (saving it), then replaces the saved game by FILE's; the next run plays it", &HeadlessDriver::Import},
         {"help", "help", "lists the commands", &HeadlessDriver::Help},
         {"quit", "quit", "the application-quit event (the game saves), then exit 0", &HeadlessDriver::Quit},
     };
@@ -414,6 +421,41 @@ std::string HeadlessDriver::Screenshot(std::string_view rest)
     if(!screenshot(std::string(rest), error))
         return Fail(error);
     return Ok({{"file", std::string(rest)}});
+}
+
+std::string HeadlessDriver::Export(std::string_view rest)
+{
+    if(rest.empty())
+        return Fail("export needs a file name");
+    // The counters the game keeps in memory belong in the file too.
+    if(GameDataController* keeper = GameDataController::engine)
+        keeper->LocalSaveGame();
+    SaveArchive::Result result = SaveArchive::ExportToFile(engine.Settings(), std::filesystem::path(rest));
+    if(!result.ok)
+        return Fail(result.message);
+    return Ok({{"file", std::string(rest)}, {"message", result.message}});
+}
+
+std::string HeadlessDriver::Import(std::string_view rest)
+{
+    if(rest.empty())
+        return Fail("import needs a file name");
+    // Checked before the run ends, so a damaged file leaves the game running as it was.
+    std::ifstream file{std::filesystem::path(rest), std::ios::binary};
+    if(!file)
+        return Fail("cannot read \"" + std::string(rest) + "\"");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    SaveArchive::Values values;
+    if(SaveArchive::Result check = SaveArchive::Read(text, values); !check.ok)
+        return Fail(check.message);
+    // A running game would write its in-memory counters over the imported ones: the run ends first, with its
+    // own save, and the file replaces what it saved.
+    engine.Quit();
+    finished = true;
+    SaveArchive::Result result = SaveArchive::Import(engine.Settings(), text);
+    if(!result.ok)
+        return Fail(result.message);
+    return Ok({{"message", result.message}, {"quit", true}});
 }
 
 std::string HeadlessDriver::Help(std::string_view)

@@ -53,6 +53,8 @@ private:
     std::string Focus(std::string_view rest);
     std::string Draw(std::string_view rest);
     std::string Screenshot(std::string_view rest);
+    std::string Export(std::string_view rest);
+    std::string Import(std::string_view rest);
     std::string Help(std::string_view rest);
     std::string Quit(std::string_view rest);
 

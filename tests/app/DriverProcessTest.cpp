@@ -3,6 +3,8 @@
 #include "tests/app/GameProcess.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <fstream>
 #include <algorithm>
 #include <filesystem>
 #include <cstdio>
@@ -146,4 +148,57 @@ TEST(DriverProcess, HelpListsEveryCommandWithItsUsage)
     }
     for(const char* expected : {"advance SECONDS", "press X", "set KEY int|float|text VALUE", "focus lost|gained", "quit"})
         EXPECT_NE(std::find(usages.begin(), usages.end(), expected), usages.end()) << expected;
+}
+
+namespace {
+// Runs the executable with arguments only (no driver script); its exit code and what it printed.
+int RunCommand(const std::string& arguments, std::string* output = nullptr)
+{
+    std::string command = std::string(CRYPTAMINER_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if(!pipe)
+        return -1;
+    std::string text;
+    char buffer[4096];
+    for(size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, read);
+    int status = pclose(pipe);
+    if(output)
+        *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}
+
+TEST(DriverProcess, ASavedGameMovesToAnotherFolderAsOneFileAndADamagedFileChangesNothing)
+{
+    DataFolder first, second;
+    const std::string file = (first.path / "my-game.json").string();
+    auto played = RunGame(first, "advance 0.2\npress StartButton\nadvance 0.1\ntap 40\npress BankBtn\nadvance 0.1\n"
+                                 "press SellAllBtn\nget money\nexport " + file + "\n");
+    ASSERT_EQ(played.size(), 9u);
+    ASSERT_EQ(played[8]["ok"], true) << played[8].dump();
+    const json money = played[7]["value"];
+    ASSERT_NE(money, "0");
+
+    EXPECT_EQ(RunCommand("--data-dir '" + second.path.string() + "' --import-save '" + file + "'"), 0);
+    auto moved = RunGame(second, "get money\n");
+    EXPECT_EQ(moved[0]["value"], money);
+
+    // One changed digit: the file's check refuses it and the folder keeps its game.
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t digit = text.find_first_of("123456789", text.find("\"money\""));
+    ASSERT_NE(digit, std::string::npos);
+    text[digit] = text[digit] == '9' ? '8' : static_cast<char>(text[digit] + 1);
+    std::ofstream(file, std::ios::trunc) << text;
+    std::string message;
+    EXPECT_EQ(RunCommand("--data-dir '" + second.path.string() + "' --import-save '" + file + "'", &message), 1);
+    EXPECT_FALSE(message.empty());
+    auto kept = RunGame(second, "get money\nimport " + file + "\nscene\n");
+    EXPECT_EQ(kept[0]["value"], money);
+    EXPECT_EQ(kept[1]["ok"], false) << "the driver refuses the damaged file too";
+    EXPECT_EQ(kept[2]["ok"], true) << "and the game goes on";
 }
