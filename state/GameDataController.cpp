@@ -131,6 +131,9 @@ constexpr IntKey kTutorialDialogId{"tutorialdialogid", 1};
 // The step that marks the tutorial as over; an unreadable step reads as this.
 constexpr int32_t kTutorialFinished = 9999999;
 constexpr IntKey kIsFirstLaunch{"is_first_launch", 1};
+// When the last daily copy of the saved game was taken (a key of this game's own: no rule reads it).
+constexpr DateKey kLastBackupTime{"lastbackuptime", DateKey::Default::Now};
+constexpr auto kBackupPeriod = std::chrono::hours{24};
 // Keys that only the game reset touches: it deletes them, nothing else reads or writes them.
 constexpr std::string_view kBitcoins = "bitcoins";
 constexpr std::string_view kWorkerMiningData = "workerminingdata";
@@ -511,8 +514,24 @@ void GameDataController::OnApplicationFocus(bool hasFocus)
 
 void GameDataController::OnApplicationQuit()
 {
-    if(isTheInstance)
-        LocalSaveGame();
+    if(!isTheInstance)
+        return;
+    // A copy a day, taken at quit, is what a database found unreadable at the next start is restored from. The
+    // copy's time is written before the save, so the quit still syncs once.
+    bool backupDue = MarkDailyBackupDue();
+    if(LocalSaveGame() && backupDue)
+        Store().KeepBackup("daily");
+}
+
+bool GameDataController::MarkDailyBackupDue()
+{
+    SettingsStore& store = Store();
+    DateTime now = GetEngine().GetClock().UtcNow();
+    DateTime last = ReadDate(store, kLastBackupTime, now);
+    if(store.HasKey(kLastBackupTime.key) && now - last < kBackupPeriod && now >= last)
+        return false;
+    store.SetString(kLastBackupTime.key, DateTimeText::Format(now));
+    return true;
 }
 
 // ---- balances ----

@@ -189,6 +189,9 @@ public:
     void TempNotificationAmount();
     // Keeps a backup of the whole store first; the deletions are one group of writes.
     void ResetGame();
+    // Whether the daily copy of the saved game is due (the last is a day old, or there is none); when it is, the
+    // time of the new copy is stored. The quit takes the copy after its save.
+    bool MarkDailyBackupDue();
 
     // Every change between the call and the end of the returned group reaches the store together or not at all:
     // a sale, a purchase, anything that moves value from one saved key to another. Groups nest.
