@@ -10,6 +10,7 @@
 #include "i18n/ArabicShaper.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProcessState.h"
+#include "state/SceneNames.h"
 
 #ifdef CRYPTA_HAS_WINDOW
 #include "backend/sdl/SdlApp.h"
@@ -45,7 +46,7 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     services.seed = options.seed.value_or(std::random_device{}());
     auto engine = std::make_unique<Engine>(std::move(services));
     RegisterGameScenes(*engine);
-    engine->LoadScene("Preload");
+    engine->LoadScene(SceneNames::preload);
     return engine;
 }
 

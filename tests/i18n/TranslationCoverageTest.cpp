@@ -1,16 +1,16 @@
 // The shipped translations against every key the game looks up, and the lookup of keys by name.
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/Crypta.h"
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "scenes/GameScenes.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
 #include "tests/common/HeadlessGame.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <gtest/gtest.h>
 

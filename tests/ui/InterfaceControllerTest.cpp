@@ -1,6 +1,7 @@
 // The main interface: displays, navigation with the lab rule, tap mining with and without a touch, the dropping
 // gift's popup, the reward seams and the reset.
 
+#include "catalogues/CoolerData.h"
 #include "economy/MiningEngineController.h"
 #include "engine/InputEvents.h"
 #include "engine/Log.h"
@@ -9,7 +10,6 @@
 #include "tests/ui/UiGameFixture.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
-#include "upgrades/CoolerData.h"
 
 #include <optional>
 #include <string>
