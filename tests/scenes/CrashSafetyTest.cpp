@@ -19,6 +19,7 @@
 #include "staff/ItemPurchase.h"
 #include "staff/WorkerHire.h"
 #include "state/GameDataController.h"
+#include "state/SceneNames.h"
 #include "upgrades/BonusMiningUpgrade.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ std::unique_ptr<Engine> StartGame(std::unique_ptr<SettingsStore> store)
     auto engine = std::make_unique<Engine>(std::move(services));
     RegisterGameScenes(*engine);
     AddSingleInstances(*engine);
-    engine->LoadScene("Home");
+    engine->LoadScene(SceneNames::home);
     engine->Frame(1. / 60.);
     return engine;
 }
