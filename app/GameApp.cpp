@@ -11,6 +11,7 @@
 #include "i18n/ArabicShaper.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProcessState.h"
+#include "state/SceneNames.h"
 
 #ifdef CRYPTA_HAS_WINDOW
 #include "backend/sdl/SdlApp.h"
@@ -73,7 +74,7 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     // Backups are named by the game's clock (the manual one in headless runs).
     storeSeen->SetClock(&engine->GetClock());
     RegisterGameScenes(*engine);
-    engine->LoadScene("Preload");
+    engine->LoadScene(SceneNames::preload);
     return engine;
 }
 

@@ -1,9 +1,9 @@
 #include "batteries/BatteryStock.h"
 
+#include "catalogues/ItemData.h"
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "staff/ItemData.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
 

@@ -2,6 +2,10 @@
 // play. Budgets: one tap < 2 µs; one worker pass (105 workers, their delayed coin drops scheduled) < 50 µs;
 // the offline haul of 30 days away < 100 µs; a drift step over 54 cryptas < 10 µs; all catalogues < 5 ms.
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/EconomyCountersImpl.h"
 #include "economy/MinedCoinsController.h"
@@ -10,12 +14,8 @@
 #include "economy/OfflineMiningController.h"
 #include "engine/Engine.h"
 #include "i18n/LocalizationManager.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
 #include "state/GameDataController.h"
 #include "state/Scenes.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <benchmark/benchmark.h>
 

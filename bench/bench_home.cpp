@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "market/CryptaListController.h"
 #include "scenes/GameScenes.h"
+#include "state/SceneNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ struct HomeFrames {
         if(everyItem)
             for(int item = 1; item <= 52; ++item)
                 game.keeper->UpdatePurchasedItemList(0, item, true);
-        engine.LoadScene("Home");
+        engine.LoadScene(SceneNames::home);
         for(int i = 0; i < 3; ++i)
             engine.Frame(frameSeconds);
         for(const auto& [index, crypta] : CryptaData::GetCryptaList())

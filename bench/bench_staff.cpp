@@ -1,11 +1,11 @@
 // Building the worker roster and the room item catalogue: part of the "all catalogues under 5 ms" budget.
 
 #include "bench/BenchGame.h"
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "i18n/LocalizationManager.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <benchmark/benchmark.h>
 

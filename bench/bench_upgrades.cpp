@@ -1,14 +1,14 @@
 // Building the cooler and game upgrade catalogues, and every catalogue of the game together: the budget is
 // 5 ms for all catalogues, built once when the mining engine starts.
 
-#include "batteries/InsertBonusData.h"
 #include "bench/BenchGame.h"
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/InsertBonusData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "i18n/LocalizationManager.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <benchmark/benchmark.h>
 

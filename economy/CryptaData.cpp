@@ -1,15 +1,15 @@
 #include "economy/CryptaData.h"
 
-#include "batteries/InsertBonusData.h"
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/InsertBonusData.h"
+#include "catalogues/ItemData.h"
 #include "economy/MiningData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
-#include "staff/ItemData.h"
 #include "state/GameDataController.h"
 #include "state/Rounding.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <cassert>
 #include <cmath>

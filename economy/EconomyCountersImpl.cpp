@@ -1,8 +1,8 @@
 #include "economy/EconomyCountersImpl.h"
 
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningEngineController.h"
-#include "staff/WorkerData.h"
 #include "state/GameDataController.h"
 
 EconomyCountersImpl& EconomyCountersImpl::Instance()

@@ -3,6 +3,7 @@
 #include "economy/CoinController.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "state/SceneNames.h"
 
 void EmitterController::OnEnable()
 {
@@ -20,7 +21,7 @@ void EmitterController::OnDisable()
 
 void EmitterController::OnMiningDrop(int cryptaId, double amount, bool byWorker)
 {
-    if(GetEngine().ActiveSceneName() == "Start")
+    if(GetEngine().ActiveSceneHasFlag(SceneFlags::noCoinDrop))
         return;
     if(MiningEngineController* miner = MiningEngineController::miner)
     {

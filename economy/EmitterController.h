@@ -40,7 +40,7 @@ public:
     GameObject* DropCoin(double amount, int cryptaId);
 
     // The drop the mining engine raised: takes over the engine's touch and finger flag (the flag only for the
-    // player's own drops), then DropCoin. Does nothing while the active scene is "Start".
+    // player's own drops), then DropCoin. Does nothing on a screen where coins do not drop (SceneFlags).
     void OnMiningDrop(int cryptaId, double amount, bool byWorker);
 
 private:

@@ -1,12 +1,12 @@
 #include "economy/MiningData.h"
 
+#include "catalogues/GameUpgrade.h"
+#include "catalogues/ItemData.h"
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "staff/ItemData.h"
 #include "state/GameDataController.h"
 #include "state/Rounding.h"
-#include "upgrades/GameUpgrade.h"
 
 #include <cmath>
 #include <string>

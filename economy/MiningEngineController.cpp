@@ -1,5 +1,9 @@
 #include "economy/MiningEngineController.h"
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/EconomyCountersImpl.h"
 #include "economy/MiningData.h"
@@ -7,12 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
 #include "state/AutoSale.h"
 #include "state/GameDataController.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -409,7 +410,7 @@ void MiningEngineController::DelayedDropCoin(double amount, int coinId, int work
 
 void MiningEngineController::RaiseCoinDrop(double amount, int coinId, int workerId, float delaySeconds)
 {
-    if(GetEngine().ActiveSceneName() == "Start")
+    if(GetEngine().ActiveSceneHasFlag(SceneFlags::noCoinDrop))
         return;
     onCoinDrop.Invoke(coinId, amount, workerId > 0, delaySeconds);
 }

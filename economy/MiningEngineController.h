@@ -113,7 +113,7 @@ public:
 
     // Asks the shown crypta list to refresh the row of that crypta.
     void UpdateCryptaOnScreen(int cryptaId);
-    // A coin drop now (raises onCoinDrop unless the start screen is shown).
+    // A coin drop now (raises onCoinDrop unless the screen shown is one where coins do not drop).
     void DropCoin(double amount, int coinId, int workerId);
     // A coin drop after delaySeconds.
     void DelayedDropCoin(double amount, int coinId, int workerId, float delaySeconds);
@@ -133,7 +133,7 @@ private:
     // Waits the worker interval (read anew each time), then mines one slot for every hired worker (their number
     // read anew each pass).
     Routine WorkerMiningLoop();
-    // Raises onCoinDrop unless the start screen is shown.
+    // Raises onCoinDrop unless the active scene has SceneFlags::noCoinDrop (the start screen).
     void RaiseCoinDrop(double amount, int coinId, int workerId, float delaySeconds);
 
     bool isTheInstance = false;

@@ -5,10 +5,10 @@
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "staff/ItemData.h"
+#include "catalogues/ItemData.h"
 #include "state/GameDataController.h"
 #include "state/Rounding.h"
-#include "upgrades/GameUpgradeData.h"
+#include "catalogues/GameUpgradeData.h"
 
 #include <array>
 #include <chrono>

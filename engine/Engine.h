@@ -91,6 +91,8 @@ public:
     Scene* ActiveScene() { return activeScene.get(); }
     // The active scene's own name ("Home"), empty before the first load.
     const std::string& ActiveSceneName() const;
+    // Whether the active scene's builder set the flag (Scene::SetFlag); false before the first load.
+    bool ActiveSceneHasFlag(std::string_view flag) const { return activeScene && activeScene->HasFlag(flag); }
     Scene& PersistentScene() { return *persistentScene; }
     Event<const std::string&> onSceneLoaded;
     // How many scenes have been loaded so far: a drawer sees a new screen by this number changing.

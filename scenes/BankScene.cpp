@@ -12,6 +12,7 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
 
@@ -108,7 +109,7 @@ void BuildBankScene(Engine& engine, Scene&)
                                             Palette::navyDeep);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     MakeBalances(panel, ui, {-430.f, 248.f});
-    auto goHome = ActionOn(ui, &InterfaceController::MoveToRoom, "home");
+    auto goHome = ActionOn(ui, &InterfaceController::MoveToRoom, SceneNames::home);
     MakeAnimatedButton(panel, "BankPanelCloseBtn", "Images/UI/btn_close", {{572.f, 292.f}, {76.f, 76.f}}, goHome);
     panel->AddComponent<CloseOnBack>(goHome);
     MakePriceMarks(panel, shop);

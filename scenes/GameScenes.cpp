@@ -16,6 +16,7 @@
 #include "state/GameDataController.h"
 #include "state/GameParams.h"
 #include "state/PreloadController.h"
+#include "state/SceneNames.h"
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "ui/StartSceneController.h"
@@ -73,8 +74,10 @@ void BuildPreload(Engine& engine, Scene&)
     engine.GetResources().WarmPicture(roomBackground);
 }
 
-void BuildStart(Engine& engine, Scene&)
+void BuildStart(Engine& engine, Scene& scene)
 {
+    // The mining engine runs behind the title, but the title shows no falling coins.
+    scene.SetFlag(SceneFlags::noCoinDrop);
     AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
@@ -110,10 +113,10 @@ void AddSingleInstances(Engine& engine)
 
 void RegisterGameScenes(Engine& engine)
 {
-    engine.RegisterScene("Preload", BuildPreload);
-    engine.RegisterScene("Start", BuildStart);
-    engine.RegisterScene("Home", BuildHomeScene);
-    engine.RegisterScene("Bank", BuildBankScene);
+    engine.RegisterScene(std::string(SceneNames::preload), BuildPreload);
+    engine.RegisterScene(std::string(SceneNames::start), BuildStart);
+    engine.RegisterScene(std::string(SceneNames::home), BuildHomeScene);
+    engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
     RegisterMarketTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
 }

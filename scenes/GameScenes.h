@@ -3,8 +3,9 @@
 
 class Engine;
 
-// The scenes: "Preload" (first, moves on to "start"), "Start" (start button, language popup), "Home" (the room),
-// "Bank" (selling); and the templates of their rows and coins.
+// The scenes, under their names of SceneNames: the preload scene (first, moves on to the start screen), the start
+// screen (start button, language popup; no falling coins), the room and the bank; and the templates of their rows
+// and coins.
 void RegisterGameScenes(Engine& engine);
 
 // Creates the objects of the process-wide single instances. Every scene calls it: the first call makes the

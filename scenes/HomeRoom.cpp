@@ -1,9 +1,9 @@
 #include "scenes/HomeRoom.h"
 
+#include "catalogues/ItemData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "scenes/UiFactory.h"
-#include "staff/ItemData.h"
 #include "state/GameDataController.h"
 
 #include <algorithm>

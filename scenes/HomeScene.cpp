@@ -14,6 +14,7 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
 
@@ -66,7 +67,7 @@ void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameOb
                                                  InterfaceController* c = handle.Get();
                                                  if(!c)
                                                      return;
-                                                 if(engine.HasScene("upgrade"))
+                                                 if(engine.HasScene(SceneNames::upgrade))
                                                      c->UpgradePlayer();
                                                  else
                                                      c->ShowPopup(comingSoon.Get());
@@ -109,7 +110,7 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
     }
     Engine& engine = canvas->GetEngine();
     MakeNavButton(bar, "BankBtn", "Images/UI/nav_bank", -180.f, "NAV_BANK", "Bank",
-                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "bank"); });
+                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::bank); });
     MakeNavButton(bar, "ShopBtn", "Images/UI/nav_shop", -60.f, "NAV_SHOP", "Shop",
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "shop"); });
     MakeNavButton(bar, "WorkersBtn", "Images/UI/nav_workers", 60.f, "NAV_WORKERS", "Workers",
@@ -119,8 +120,8 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
         if(!c)
             return;
         // A closed lab says so; an open one goes there once the lab exists.
-        if(!c->IsLabAccessable() || engine.HasScene("lab"))
-            c->MoveToRoom("lab");
+        if(!c->IsLabAccessable() || engine.HasScene(SceneNames::lab))
+            c->MoveToRoom(SceneNames::lab);
         else
             c->ShowPopup(comingSoon.Get());
     });

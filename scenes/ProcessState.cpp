@@ -1,20 +1,22 @@
 #include "scenes/ProcessState.h"
 
 #include "batteries/BatteryStock.h"
-#include "batteries/InsertBonusData.h"
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/InsertBonusData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "economy/MiningEngineController.h"
 #include "engine/InputEvents.h"
 #include "i18n/LocalizationManager.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
+#include "staff/ItemPurchase.h"
+#include "staff/WorkerHire.h"
 #include "state/GameDataController.h"
 #include "state/Scenes.h"
 #include "ui/GameSoundsController.h"
 #include "ui/InterfaceController.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 #include "upgrades/GameUpgradePurchase.h"
 
 void ResetProcessState()
@@ -27,7 +29,9 @@ void ResetProcessState()
     MiningData::ResetStatics();
     CryptaData::ResetStatics();
     WorkerData::ResetStatics();
+    WorkerHire::ResetStatics();
     ItemData::ResetStatics();
+    ItemPurchase::ResetStatics();
     BatteryStock::ResetStatics();
     InsertBonusData::ResetStatics();
     CoolerData::ResetStatics();

@@ -1,6 +1,7 @@
 #include "state/PreloadController.h"
 
 #include "engine/Engine.h"
+#include "state/SceneNames.h"
 
 void PreloadController::Start()
 {
@@ -9,5 +10,5 @@ void PreloadController::Start()
 
 void PreloadController::PreloadFinished()
 {
-    GetEngine().LoadScene("start");
+    GetEngine().LoadScene(SceneNames::start);
 }

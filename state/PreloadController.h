@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 
 // Waits 0.1 seconds after it starts (long enough for the single instances of the first scene to come up), then
-// loads "start".
+// loads the start screen.
 class PreloadController : public Component {
 public:
     void Start() override;

@@ -6,7 +6,10 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "i18n/Localize.h"
+#include "staff/ItemPurchase.h"
 #include "state/GameDataController.h"
+#include "state/SceneNames.h"
+#include "state/Scenes.h"
 #include "state/Util.h"
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
@@ -64,6 +67,20 @@ void InterfaceController::ResetStatics()
 {
     TouchSourceSlot() = nullptr;
     MoneyDisplay().Reset();
+}
+
+void InterfaceController::OnEnable()
+{
+    Handle<InterfaceController> self(this);
+    homeItemListener = ItemPurchase::onHomeItemPurchased.AddListener([self](int itemId) {
+        if(InterfaceController* controller = self.Get())
+            controller->ShowBoughtHomeItem(itemId);
+    });
+}
+
+void InterfaceController::OnDisable()
+{
+    homeItemListener.Reset();
 }
 
 void InterfaceController::Start()
@@ -149,18 +166,24 @@ void InterfaceController::AnimateGiftBtn()
 void InterfaceController::UpgradePlayer()
 {
     GameSoundsController::PlayClick();
-    GetEngine().LoadScene("upgrade");
+    GetEngine().LoadScene(SceneNames::upgrade);
 }
 
 void InterfaceController::MoveToRoom(std::string_view roomName)
 {
-    if(roomName == "lab" && !IsLabAccessable())
+    if(SceneNames::Same(roomName, SceneNames::lab) && !IsLabAccessable())
     {
         ShowPopup(popupLabNotAvail.Get());
         return;
     }
     GameSoundsController::PlayClick();
     GetEngine().LoadScene(roomName);
+}
+
+void InterfaceController::ShowBoughtHomeItem(int itemId)
+{
+    Scenes::setParam("showItem", itemId);
+    GetEngine().LoadScene(SceneNames::home);
 }
 
 bool InterfaceController::IsLabAccessable()
@@ -270,7 +293,7 @@ void InterfaceController::ResetGame()
     if(!Keeper())
         return;
     GameReset::ResetGame();
-    GetEngine().LoadScene("home");
+    GetEngine().LoadScene(SceneNames::home);
 }
 
 void InterfaceController::UpdateResetCrystals()

@@ -3,6 +3,7 @@
 // scenes, tap mining, the dropping gift's small popup and the game reset.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
@@ -62,6 +63,9 @@ public:
     // Puts the default touch source back (tests and the driver, between runs).
     static void ResetStatics();
 
+    // Listens for the home's item purchases while the interface is shown (ShowBoughtHomeItem).
+    void OnEnable() override;
+    void OnDisable() override;
     // Money, registration as the money display, the gift pulse, home level, crystals.
     void Start() override;
     void OnDestroy() override;
@@ -77,11 +81,14 @@ public:
     void AnimateGiftBtn();
 
     // ---- navigation ----
-    // Click sound, then the scene "upgrade".
+    // Click sound, then the upgrade scene.
     void UpgradePlayer();
-    // "lab" while the lab is closed shows the lab-closed popup; any other room (or the open lab) plays the click
-    // sound and loads the scene of that name.
+    // The lab (its name in any letter case) while the lab is closed shows the lab-closed popup; any other room (or
+    // the open lab) plays the click sound and loads the scene of that name.
     void MoveToRoom(std::string_view roomName);
+    // After an item was bought for the home (ItemPurchase::onHomeItemPurchased): the room opens at the end of the
+    // frame and fades the new item in (the scene parameter "showItem").
+    void ShowBoughtHomeItem(int itemId);
     // From home level 9 on: worker 0 owns an item at position 9 or later.
     bool IsLabAccessable();
     // Click sound, then the overlay shows the popup (membrane, fade-in) or closes it.
@@ -102,7 +109,7 @@ public:
     void CloseGiftRewardPopup();
 
     // ---- reset ----
-    // The reset popup's confirm action: click sound, the game reset (GameReset), then the scene "home".
+    // The reset popup's confirm action: click sound, the game reset (GameReset), then the room.
     void ResetGame();
     // The reset's crystal conversion and starting data, as steps of their own.
     void UpdateResetCrystals();
@@ -113,4 +120,6 @@ private:
     void SetParameter(GameObject* object, std::string_view name, std::string_view value);
 
     SequenceHandle giftPulse;
+    // The home purchase's subscription, while this interface is shown.
+    Connection homeItemListener;
 };

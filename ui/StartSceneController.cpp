@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "state/GameDataController.h"
+#include "state/SceneNames.h"
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 
@@ -46,7 +47,7 @@ void StartSceneController::StartGame()
     {
         if(dialog != tutorialFinished)
             keeper->SetTutorialDialogId(tutorialFinished);
-        GetEngine().LoadScene("home");
+        GetEngine().LoadScene(SceneNames::home);
         return;
     }
     if(dialog > 0 && dialog < tutorialFinished)
@@ -59,5 +60,5 @@ void StartSceneController::StartGame()
     auto away = GetEngine().GetClock().UtcNow() - keeper->GetLastPlayedTimeAtStart();
     if(away > std::chrono::seconds{60})
         keeper->SetTutorialDialogId(tutorialFinished);
-    GetEngine().LoadScene("home");
+    GetEngine().LoadScene(SceneNames::home);
 }

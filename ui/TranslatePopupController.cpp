@@ -1,14 +1,14 @@
 #include "ui/TranslatePopupController.h"
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "i18n/LocalizationManager.h"
-#include "staff/ItemData.h"
 #include "state/GameDataController.h"
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 void TranslatePopupController::OnEnable()
 {

@@ -1,12 +1,12 @@
 #include "upgrades/CoolerUpgrade.h"
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "engine/Log.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
 #include "state/GameDataController.h"
 #include "state/Rounding.h"
-#include "upgrades/CoolerData.h"
 
 #include <cmath>
 #include <string>

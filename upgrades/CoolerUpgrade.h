@@ -2,7 +2,7 @@
 // Raising a cooler by one level: the price with and without the ad discount, affordability, and the two
 // purchases with their effects on mining, prices, items and workers.
 
-#include "upgrades/Cooler.h"
+#include "catalogues/Cooler.h"
 
 // What the purchase popup captured when it was opened: the cooler, its level then and the price of the raise.
 struct CoolerUpgradeOffer {

@@ -1,14 +1,14 @@
 #include "upgrades/GameReset.h"
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "economy/MiningEngineController.h"
 #include "engine/Log.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
 #include "state/GameDataController.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 // the game upgrades hand out starting money, free workers and their item.
 
 // The reset popup's confirm action runs InterfaceController.ResetGame, which plays the click sound, calls
-// ResetGame here and then loads the scene "home".
+// ResetGame here and then loads the room.
 // Contract: GameDataController::engine exists; the mining engine (MiningEngineController::miner) should, and its
 // relaunch and auto-sale restart are skipped with a logged message when it does not.
 class GameReset {

@@ -1,11 +1,11 @@
 #include "upgrades/GameUpgradePurchase.h"
 
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "engine/Log.h"
-#include "staff/ItemData.h"
 #include "state/GameDataController.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <string>
 

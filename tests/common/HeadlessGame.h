@@ -4,16 +4,16 @@
 // the shipped assets or a test's own), the game state keeper, remote values under the test's control, and the
 // helpers the subsystem tests share.
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
 #include "economy/MiningData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "scenes/ProcessState.h"
-#include "staff/ItemData.h"
 #include "state/GameDataController.h"
 #include "tests/common/TestRemoteValues.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <gtest/gtest.h>
 

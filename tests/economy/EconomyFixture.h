@@ -1,11 +1,11 @@
 #pragma once
 // A headless game for the economy tests, with helpers to start the mining engine, move time and set up workers.
 
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/EconomyCountersImpl.h"
 #include "economy/MiningData.h"
 #include "economy/MiningEngineController.h"
-#include "staff/WorkerData.h"
 #include "state/JsonHelper.h"
 #include "tests/common/HeadlessGame.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "state/AutoSale.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <tuple>
@@ -257,15 +258,21 @@ TEST_F(MiningEngineTest, PlayerMinesDrawsFromTheHomeDraw)
     EXPECT_EQ(drops->size(), 300u);
 }
 
-TEST_F(MiningEngineTest, NoCoinDropsWhileTheStartScreenIsShown)
+TEST_F(MiningEngineTest, NoCoinDropsOnAScreenWhoseBuilderSaysSo)
 {
-    engine->RegisterScene("Start", [](Engine&, Scene&) {});
-    engine->LoadScene("Start");
+    // The start screen's builder sets the flag (the real one is in CoinDropTest); the rule reads only the flag.
+    engine->RegisterScene("Title", [](Engine&, Scene& scene) { scene.SetFlag(SceneFlags::noCoinDrop); });
+    engine->RegisterScene("Room", [](Engine&, Scene&) {});
+    engine->LoadScene("Title");
     Advance(1. / 60.);
-    ASSERT_EQ(engine->ActiveSceneName(), "Start");
     StartMiner();
     miner->PlayerMines();
     EXPECT_TRUE(drops->empty());
+
+    engine->LoadScene("Room");
+    Advance(1. / 60.);
+    miner->PlayerMines();
+    EXPECT_EQ(drops->size(), 1u);
 }
 
 TEST_F(MiningEngineTest, WorkersMineOneIntervalAfterStartAndDropTheirCoinsWithinFourSeconds)

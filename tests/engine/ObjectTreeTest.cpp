@@ -198,6 +198,25 @@ TEST(Scenes, LoadIgnoresCaseAtEndOfFrameAndKeepsPersistentObjects)
     EXPECT_EQ(engine.Find("Keeper"), keeper);
 }
 
+TEST(Scenes, FlagsBelongToTheSceneWhoseBuilderSetThem)
+{
+    Engine engine;
+    EXPECT_FALSE(engine.ActiveSceneHasFlag("quiet")) << "no scene yet";
+    engine.RegisterScene("Title", [](Engine&, Scene& scene) { scene.SetFlag("quiet"); });
+    engine.RegisterScene("Room", [](Engine&, Scene&) {});
+    engine.LoadScene("Title");
+    engine.Frame(1. / 60);
+    EXPECT_TRUE(engine.ActiveSceneHasFlag("quiet"));
+    EXPECT_FALSE(engine.ActiveSceneHasFlag("Quiet")) << "flags are the game's own words, compared exactly";
+    engine.LoadScene("Room");
+    EXPECT_TRUE(engine.ActiveSceneHasFlag("quiet")) << "the old scene is shown until the end of the frame";
+    engine.Frame(1. / 60);
+    EXPECT_FALSE(engine.ActiveSceneHasFlag("quiet"));
+    engine.LoadScene("Title");
+    engine.Frame(1. / 60);
+    EXPECT_TRUE(engine.ActiveSceneHasFlag("quiet")) << "each load builds the scene, flags included, afresh";
+}
+
 TEST(Scenes, UnknownSceneIsLoggedAndIgnored)
 {
     Engine engine;

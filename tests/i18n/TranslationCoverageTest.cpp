@@ -1,16 +1,17 @@
 // The shipped translations against every key the game looks up, and the lookup of keys by name.
 
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/Crypta.h"
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "scenes/GameScenes.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
+#include "state/SceneNames.h"
 #include "tests/common/HeadlessGame.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@ namespace {
 const std::string kMissingKey = "Can't get translation";
 const std::string kUnboundLabel = "Localize: no key named";
 
-// Every scene the game may load (names compare ignoring case); those not made yet are skipped.
-const char* const kSceneNames[] = {"Preload", "Start", "Home", "Bank", "Shop", "Workers", "Lab", "Upgrade"};
+// Every scene the game may load; those not made yet are skipped. "Shop" and "Workers" are screens still to come,
+// named here until they join SceneNames.
+const std::string_view kSceneNames[] = {SceneNames::preload, SceneNames::start, SceneNames::home, SceneNames::bank,
+                                        "Shop", "Workers", SceneNames::lab, SceneNames::upgrade};
 
 // Keys read by name by screens that build their texts in code: the coin drop, the cooler card, the game upgrade
 // rows, the crypta list, the gift names, the bonus mining list, the reminders and the tutorial.
@@ -89,7 +92,7 @@ protected:
     // Builds every scene of the game (their labels bind to keys), then every catalogue not built yet.
     void PlayAndBuildEverything()
     {
-        for(const char* scene : kSceneNames)
+        for(std::string_view scene : kSceneNames)
         {
             if(!engine->HasScene(scene))
                 continue;

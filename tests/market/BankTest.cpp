@@ -16,7 +16,7 @@ using namespace std::chrono;
 namespace {
 class BankTest : public MarketFixture {
 protected:
-    BankTest() { Load("Bank"); }
+    BankTest() { Load(SceneNames::bank); }
 
     std::vector<int> ListedIndexes() { return MarketFixture::ListedIndexes<BankCryptaController>("SellingBtns"); }
     DateTime Now() { return engine->GetClock().UtcNow(); }
@@ -29,7 +29,7 @@ TEST_F(BankTest, ListsTheCryptasInPlayButBitcoinNumberedFromOne)
     Coin(1).SetAmount(3.);
     Coin(5).SetAmount(2.);   // held, so in play although no item mines it
     MiningData::UpdateMiningCoinsList();
-    Load("Bank");
+    Load(SceneNames::bank);
     ASSERT_EQ(ListedIndexes(), (std::vector<int>{2, 3, 5}));
     int counter = 1;
     for(int index : ListedIndexes())
@@ -118,7 +118,7 @@ TEST_F(BankTest, ThePanelOpensOverTheOverlayAndItsCloseButtonGoesHome)
     EXPECT_TRUE(Object("Canvas/Overlay/Membrane")->ActiveSelf());
     ASSERT_TRUE(Press("BankPanelCloseBtn"));
     Frames(1);
-    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
 }
 
 TEST_F(BankTest, BoostMarkFollowsTheSavedBoostEnd)
@@ -147,7 +147,7 @@ TEST_F(BankTest, BoostMarkFollowsTheSavedBoostEnd)
         EXPECT_EQ(Object("PriceReg")->ActiveSelf(), !c.boosted);
     }
     Keeper().SetBoostEndTime(now + 300s);
-    Load("Bank");
+    Load(SceneNames::bank);
     EXPECT_TRUE(Object("PriceBoost")->ActiveSelf()) << "set when the bank opens";
 }
 
@@ -184,7 +184,7 @@ TEST_F(AutoSaleChoiceTest, ShowsTheTickOfTheSavedChoice)
     {
         SCOPED_TRACE(c.name);
         Keeper().SetAutoSale(c.saved);
-        Load("Bank");
+        Load(SceneNames::bank);
         for(const char* tick : {"SellGoodPrice", "SellAnyPrice", "DontSellAtAll"})
             EXPECT_EQ(Object(tick)->ActiveSelf(), std::string_view(tick) == c.ticked) << tick;
     }

@@ -12,7 +12,7 @@
 namespace {
 class CoinDropTest : public MarketFixture {
 protected:
-    CoinDropTest() { Load("Home"); }
+    CoinDropTest() { Load(SceneNames::home); }
     ~CoinDropTest() override { InterfaceController::SetTouchSource({}); }
 
     GameObject* Emitter() { return Object("Emitter"); }
@@ -157,16 +157,16 @@ TEST_F(CoinDropTest, WorkerCoinsWaitForTheirDelay)
 
 TEST_F(CoinDropTest, NoCoinFallsWhileTheStartScreenIsShownOrInARoomWithoutAnEmitter)
 {
-    Load("Start");
+    Load(SceneNames::start);
     auto* emitter = engine->CreateObject("Emitter")->AddComponent<EmitterController>();
     Frames(1);
     Miner().DropCoin(1.3, 2, 0);
     emitter->OnMiningDrop(2, 1.3, false);
     EXPECT_EQ(emitter->GetGameObject()->ChildCount(), 0u);
 
-    Load("Bank");
+    Load(SceneNames::bank);
     Miner().DropCoin(1.3, 2, 0);   // no emitter here: nothing to show, nothing breaks
-    Load("Home");
+    Load(SceneNames::home);
     Drop(1.3, 2, 0);
     EXPECT_EQ(Falling(), 1u) << "the new room's emitter takes the drops";
 }

@@ -13,7 +13,7 @@
 namespace {
 class CryptaListTest : public MarketFixture {
 protected:
-    CryptaListTest() { Load("Home"); }
+    CryptaListTest() { Load(SceneNames::home); }
 
     std::vector<int> ListedIndexes() { return MarketFixture::ListedIndexes<CryptaController>("CryptaList"); }
     std::string CounterOf(int cryptaId) { return TextOf(HomeRow(cryptaId)->FindChild("Counter")); }
@@ -70,14 +70,14 @@ TEST_F(CryptaListTest, ASoldCryptaShowsTheAutoSaleNoteUntilItIsMinedAgain)
 TEST_F(CryptaListTest, AHeldAmountSavedBeforeTheSceneIsShownAtOnce)
 {
     Coin(3).SetAmount(1234.);
-    Load("Home");
+    Load(SceneNames::home);
     EXPECT_EQ(CounterOf(3), "1.2K");
 }
 
 TEST_F(CryptaListTest, TheEngineRefreshesOnlyTheListShownNow)
 {
-    Load("Bank");
-    Load("Home");
+    Load(SceneNames::bank);
+    Load(SceneNames::home);
     Miner().UpdateCryptaAmount(3, 0);
     EXPECT_EQ(CounterOf(3), Util::FormatNumber(Coin(3).GetAmount())) << "the new home's list took over";
 }

@@ -15,6 +15,7 @@
 #include "market/CryptaController.h"
 #include "scenes/GameScenes.h"
 #include "state/GameDataController.h"
+#include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,9 @@
 // The play is deterministic (manual clock, seeded random source), so the states it passes through are first
 // recorded in this process; then a child process plays the same steps on a real SQLite store and is killed.
 
+#include "catalogues/Item.h"
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
@@ -13,10 +16,10 @@
 #include "engine/SqliteSettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProcessState.h"
-#include "staff/Item.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
+#include "staff/ItemPurchase.h"
+#include "staff/WorkerHire.h"
 #include "state/GameDataController.h"
+#include "state/SceneNames.h"
 #include "upgrades/BonusMiningUpgrade.h"
 
 #include <gtest/gtest.h>
@@ -76,11 +79,11 @@ void PlayStep(Engine& engine, int step)
     case 2:
         if(const Item* next = ItemData::GetItem(keeper.GetWorkerLevel(0) + 1))
             if(next->GetPrice() <= keeper.GetPlayerMoney())
-                ItemData::BuyItem(0, keeper.GetWorkerLevel(0) + 1);
+                ItemPurchase::BuyItem(0, keeper.GetWorkerLevel(0) + 1);
         break;
     case 3:
-        if(WorkerData::IsNewWorkerAvailable() && WorkerData::GetNewWorkerPrice() <= keeper.GetPlayerMoney())
-            WorkerData::HireWorkerForPrice(WorkerData::GetNewWorkerPrice());
+        if(WorkerHire::IsNewWorkerAvailable() && WorkerHire::GetNewWorkerPrice() <= keeper.GetPlayerMoney())
+            WorkerHire::HireWorkerForPrice(WorkerHire::GetNewWorkerPrice());
         else
             for(int coin : BonusMiningUpgrade::GetListedCoins())
                 if(BonusMiningUpgrade::IsAffordable(coin, 1))
@@ -106,7 +109,7 @@ std::unique_ptr<Engine> StartGame(std::unique_ptr<SettingsStore> store)
     auto engine = std::make_unique<Engine>(std::move(services));
     RegisterGameScenes(*engine);
     AddSingleInstances(*engine);
-    engine->LoadScene("Home");
+    engine->LoadScene(SceneNames::home);
     engine->Frame(1. / 60.);
     return engine;
 }

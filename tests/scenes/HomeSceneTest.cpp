@@ -9,6 +9,8 @@
 #include "i18n/LocalizationManager.h"
 #include "i18n/StringParameter.h"
 #include "scenes/HomeRoom.h"
+#include "staff/ItemPurchase.h"
+#include "state/Scenes.h"
 #include "state/Util.h"
 
 #include <optional>
@@ -17,7 +19,7 @@
 namespace {
 class HomeSceneTest : public MarketFixture {
 protected:
-    HomeSceneTest() { Load("Home"); }
+    HomeSceneTest() { Load(SceneNames::home); }
 
     void Back()
     {
@@ -55,7 +57,7 @@ TEST_F(HomeSceneTest, EveryObjectOtherPartsLookUpCarriesItsName)
     for(const char* child : {"Title", "Counter", "Icon"})
         EXPECT_NE(HomeRow(2)->FindChild(child), nullptr) << "home row: " << child;
 
-    Load("Bank");
+    Load(SceneNames::bank);
     const char* bank[] = {"Overlay", "Membrane", "Adv", "Tutorial", "BankPanel", "SellingBtns", "SellAllBtn",
                           "BankPanelCloseBtn", "PriceReg", "PriceBoost", "SellGoodPrice", "SellAnyPrice",
                           "DontSellAtAll", "MoneyAmount"};
@@ -70,7 +72,7 @@ TEST_F(HomeSceneTest, TheBarShowsMoneyEnergyAndTheHomeLevel)
     Keeper().UpdatePlayerMoneyBy(1500. - Keeper().GetPlayerMoney());
     EXPECT_EQ(TextOf("MoneyAmount"), "1.5K $") << "every change of money shows at once";
     Keeper().UpdatePlayerActiveCrystalsBy(2.5e6);
-    Load("Home");
+    Load(SceneNames::home);
     EXPECT_EQ(TextOf("CrystalAmount"), "2.5M");
     EXPECT_EQ(TextOf("AvatarLevel"), Translated("HOME_LEVEL", "homelevel", "1"));
     EXPECT_EQ(TextOf(Object("UpgradeBtn")->FindChild("Level")), Translated("HOME_NEXT_LEVEL", "homenextlevel", "2"));
@@ -83,7 +85,7 @@ TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
         SCOPED_TRACE(button);
         ASSERT_TRUE(Press(button));
         Frames(1);
-        EXPECT_EQ(engine->ActiveSceneName(), "Home");
+        EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
         GameObject* notice = Object("ComingSoonPopup");
         ASSERT_TRUE(notice->ActiveInHierarchy());
         EXPECT_EQ(notice->GetParent()->GetName(), "Overlay");
@@ -128,7 +130,7 @@ TEST_F(HomeSceneTest, TheBankButtonLeadsToTheBank)
 {
     ASSERT_TRUE(Press("BankBtn"));
     Frames(1);
-    EXPECT_EQ(engine->ActiveSceneName(), "Bank");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::bank);
 }
 
 TEST_F(HomeSceneTest, BothMiningButtonsMineLikeTheRoom)
@@ -156,15 +158,28 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheTopmostPopupOnly)
     Back();
     EXPECT_FALSE(Shown("CryptaInfoPopup"));
     Back();   // nothing open: nothing happens
-    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
 }
 
 TEST_F(HomeSceneTest, TheBackKeyInTheBankGoesHome)
 {
-    Load("Bank");
+    Load(SceneNames::bank);
     Back();
     Frames(1);
-    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
+}
+
+TEST_F(HomeSceneTest, AnItemBoughtForTheHomeOpensTheRoomToShowIt)
+{
+    // Bought on another screen (the bank's interface is the one shown): the room opens once the frame ends.
+    Load(SceneNames::bank);
+    Keeper().UpdatePlayerMoneyBy(1e6);
+    ItemPurchase::BuyItem(0, 3);
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::bank);
+    Frames(1);
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
+    EXPECT_EQ(Scenes::getParam("showItem"), 3);
+    EXPECT_TRUE(Shown("Item_3"));
 }
 
 TEST_F(HomeSceneTest, TheRoomShowsTheHomesItemsBestOfEachFamily)
@@ -173,7 +188,7 @@ TEST_F(HomeSceneTest, TheRoomShowsTheHomesItemsBestOfEachFamily)
     EXPECT_FALSE(Shown("Item_2"));
     for(int item : {2, 3, 9, 14, 6})
         Keeper().UpdatePurchasedItemList(0, item, true);
-    Load("Home");
+    Load(SceneNames::home);
     for(auto [item, shown] : {std::pair{1, true}, {2, false}, {9, true}, {3, true}, {6, false}, {14, true}, {4, false}})
         EXPECT_EQ(Shown("Item_" + std::to_string(item)), shown) << "item " << item;
     EXPECT_EQ(PictureOf(Object("Item_9")), "Images/Room/item_9");

@@ -12,7 +12,7 @@
 #include "market/CryptaController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProcessState.h"
-#include "staff/WorkerData.h"
+#include "staff/WorkerHire.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
 #include "tests/common/TempDir.h"
@@ -75,9 +75,9 @@ protected:
     {
         for(int i = 0; i < count; ++i)
         {
-            double price = WorkerData::GetNewWorkerPrice();
+            double price = WorkerHire::GetNewWorkerPrice();
             GameDataController::engine->UpdatePlayerMoneyBy(price);
-            WorkerData::HireWorkerForPrice(price);
+            WorkerHire::HireWorkerForPrice(price);
         }
     }
 

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(SceneDrawingTest, TheHomeDrawsItsBarsAndACoinFallsWhereTheFingerTouched)
 {
-    Load("Home");
+    Load(SceneNames::home);
     SDL_Surface* frame = Draw();
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(Variety(frame), 200u) << "a room, not a blank frame";
@@ -84,7 +84,7 @@ TEST_F(SceneDrawingTest, TheHomeDrawsItsBarsAndACoinFallsWhereTheFingerTouched)
 TEST_F(SceneDrawingTest, TheBankDrawsItsPanelRowsAndButtons)
 {
     Coin(2).SetAmount(10.);
-    Load("Bank");
+    Load(SceneNames::bank);
     Advance(0.5);   // the panel's fade-in
     SDL_Surface* frame = Draw();
     ASSERT_NE(frame, nullptr);

@@ -1,11 +1,11 @@
 #pragma once
 // A headless game for the roster and item tests, with the remote values and the economy counters installed.
 
+#include "catalogues/ItemData.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/EconomyCountersImpl.h"
 #include "economy/MiningData.h"
-#include "staff/ItemData.h"
-#include "staff/WorkerData.h"
 #include "state/JsonHelper.h"
 #include "tests/common/HeadlessGame.h"
 

@@ -1,15 +1,18 @@
 // The main interface: displays, navigation with the lab rule, tap mining with and without a touch, the dropping
 // gift's popup, the reward seams and the reset.
 
+#include "catalogues/CoolerData.h"
 #include "economy/MiningEngineController.h"
 #include "engine/InputEvents.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "i18n/Localize.h"
+#include "staff/ItemPurchase.h"
+#include "state/SceneNames.h"
+#include "state/Scenes.h"
 #include "tests/ui/UiGameFixture.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
-#include "upgrades/CoolerData.h"
 
 #include <optional>
 #include <string>
@@ -21,8 +24,8 @@ protected:
     void SetUp() override
     {
         UiGameFixture::SetUp();
-        for(const char* scene : {"Lab", "Upgrade"})
-            engine->RegisterScene(scene, [](Engine&, Scene&) {});
+        for(std::string_view scene : {SceneNames::lab, SceneNames::upgrade})
+            engine->RegisterScene(std::string(scene), [](Engine&, Scene&) {});
         dropListener = MiningEngineController::onCoinDrop.AddListener(
             [this](int coinId, double, bool worker, float) {
                 if(!worker)
@@ -134,7 +137,7 @@ TEST_F(InterfaceTest, TheLabOpensFromHomeLevelNine)
     OwnHomeItemsUpTo(8);
     EXPECT_FALSE(ui->IsLabAccessable());
     long clicks = Played(clickSound);
-    ui->MoveToRoom("lab");
+    ui->MoveToRoom(SceneNames::lab);
     GameObject* labClosed = ui->popupLabNotAvail.Get();
     EXPECT_TRUE(labClosed->ActiveSelf());
     EXPECT_EQ(labClosed->GetParent(), overlay->GetGameObject());
@@ -145,6 +148,12 @@ TEST_F(InterfaceTest, TheLabOpensFromHomeLevelNine)
     ui->ClosePopup(labClosed);
     EXPECT_EQ(labClosed->GetParent(), canvas);
     EXPECT_FALSE(labClosed->ActiveSelf());
+    // The rule holds for the lab's name in any letter case, as loading ignores the case.
+    ui->MoveToRoom("LAB");
+    EXPECT_TRUE(labClosed->ActiveSelf());
+    engine->Frame(frame);
+    EXPECT_EQ(engine->ActiveSceneName(), "");
+    ui->ClosePopup(labClosed);
 
     // Only the item at position 9 or later counts, not the number of items owned.
     Keeper().UpdatePurchasedItemList(0, 12, true);
@@ -154,7 +163,7 @@ TEST_F(InterfaceTest, TheLabOpensFromHomeLevelNine)
     EXPECT_TRUE(ui->IsLabAccessable());
     ui->MoveToRoom("lab");
     engine->Frame(frame);
-    EXPECT_EQ(engine->ActiveSceneName(), "Lab");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::lab);
 }
 
 TEST_F(InterfaceTest, NavigationPlaysTheClickAndLoadsTheScene)
@@ -163,13 +172,40 @@ TEST_F(InterfaceTest, NavigationPlaysTheClickAndLoadsTheScene)
     long clicks = Played(clickSound);
     ui->UpgradePlayer();
     engine->Frame(frame);
-    EXPECT_EQ(engine->ActiveSceneName(), "Upgrade");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::upgrade);
     EXPECT_EQ(Played(clickSound), clicks + 1);
 
     ui = MakeInterface();
     ui->MoveToRoom("home");
     engine->Frame(frame);
-    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
+}
+
+TEST_F(InterfaceTest, AnItemBoughtForTheHomeOpensTheRoomAtTheEndOfTheFrameToShowIt)
+{
+    MakeInterface();
+    Keeper().UpdatePlayerMoneyBy(1e6);
+    ItemPurchase::BuyItem(1, 2);   // no worker hired: refused, nothing moves
+    ItemPurchase::BuyItem(0, 3);
+    EXPECT_EQ(Scenes::getParam("showItem"), 3);
+    EXPECT_EQ(engine->ActiveSceneName(), "") << "the load waits for the end of the frame";
+    engine->Frame(frame);
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
+    EXPECT_EQ(Scenes::getParam("showItem"), 3);
+}
+
+TEST_F(InterfaceTest, WithNoInterfaceShownAPurchaseOpensNothing)
+{
+    InterfaceController* ui = MakeInterface();
+    ui->GetGameObject()->SetActive(false);
+    Keeper().UpdatePlayerMoneyBy(1e6);
+    ItemPurchase::BuyItem(0, 2);
+    engine->Destroy(ui->GetGameObject());
+    ItemPurchase::BuyItem(0, 3);
+    engine->Frame(frame);
+    EXPECT_TRUE(Keeper().IsItemPurchased(0, 3));
+    EXPECT_EQ(Scenes::getParam("showItem"), 0);
+    EXPECT_EQ(engine->ActiveSceneName(), "");
 }
 
 TEST_F(InterfaceTest, AFingerTapWithoutATouchPlaysTheSoundAndMinesNothing)
@@ -254,6 +290,6 @@ TEST_F(InterfaceTest, AResetTurnsPassiveCrystalsIntoActiveOnesAndGoesHome)
     EXPECT_EQ(Keeper().GetWorkerLevel(0), 1) << "the home's items went with the play-through";
     EXPECT_EQ(Played(clickSound), clicks + 1);
     engine->Frame(frame);
-    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
 }
 }

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         UiGameFixture::SetUp();
-        engine->LoadScene("Start");
+        engine->LoadScene(SceneNames::start);
         engine->Frame(frame);
         popup = engine->FindIncludingInactive("TranslatePopup")->GetComponent<TranslatePopupController>();
     }

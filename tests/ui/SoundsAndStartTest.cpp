@@ -162,7 +162,7 @@ TEST_F(StartTest, TheTutorialRuleMeasuresTheRealTimeAwayAndNeverResetsWithoutATu
             EXPECT_FALSE(engine->Settings().QuarantinedTexts("tutorialdialogid").empty()) << c.what;
         }
         engine->Frame(1. / 60);
-        EXPECT_EQ(engine->ActiveSceneName(), "Home") << c.what;
+        EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/AudioDevice.h"
 #include "scenes/GameScenes.h"
+#include "state/SceneNames.h"
 #include "tests/common/HeadlessGame.h"
 #include "ui/InterfaceController.h"
 

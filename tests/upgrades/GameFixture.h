@@ -3,11 +3,11 @@
 // and the economy counters installed, and helpers to set balances.
 
 #include "batteries/BatteryStock.h"
+#include "catalogues/WorkerData.h"
 #include "economy/CryptaData.h"
 #include "economy/EconomyCountersImpl.h"
 #include "economy/MiningData.h"
 #include "economy/MiningEngineController.h"
-#include "staff/WorkerData.h"
 #include "tests/common/HeadlessGame.h"
 #include "upgrades/GameUpgradePurchase.h"
 

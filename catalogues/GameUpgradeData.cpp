@@ -1,9 +1,9 @@
-#include "upgrades/GameUpgradeData.h"
+#include "catalogues/GameUpgradeData.h"
 
+#include "catalogues/CatalogueNumbers.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "state/GameDataController.h"
-#include "upgrades/CatalogueNumbers.h"
 
 #include <array>
 #include <cassert>

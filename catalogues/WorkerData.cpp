@@ -1,11 +1,9 @@
-#include "staff/WorkerData.h"
+#include "catalogues/WorkerData.h"
 
-#include "economy/MiningData.h"
+#include "catalogues/CoolerData.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "state/GameDataController.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <array>
 #include <charconv>
@@ -19,12 +17,10 @@ std::vector<double> WorkerData::workerMiningDataList;
 double WorkerData::totalWorkerMined = 0;
 bool WorkerData::minedListLoaded = false;
 bool WorkerData::rowsBuilt = false;
-Event<int> WorkerData::onWorkerHired;
 
 namespace {
 
 constexpr int coolerCheapWorkers = 5;
-constexpr int upgradeStartingWorkers = 3;
 
 constexpr std::array<const char*, WorkerData::maxWorkers> workerNameKeys = {
     "Annie_Navarro", "Leslie_Dillon", "Bob_Ramirez", "Rose_Cherry", "Gary_Griffin", "Diana_Jones",
@@ -297,68 +293,6 @@ void WorkerData::TranslateWorkerList()
         worker.UpdateName(LocalizationManager::GetTranslationText(worker.GetNameKey()));
 }
 
-namespace {
-
-// The row the next hire takes, or 0 when there is none.
-int NextHireRow()
-{
-    const int hired = WorkerData::GetWorkersAmount();
-    if(hired >= WorkerData::maxWorkers)
-        return 0;
-    const int startingWorkers =
-        int(std::trunc(GameUpgradeData::GetCurrentUpgradeData(upgradeStartingWorkers).GetAmount()));
-    int row = hired + 1 - startingWorkers;
-    if(row < 1)
-        row = 1;
-    if(row > WorkerData::maxWorkers)
-        return 0;
-    return row;
-}
-
-}
-
-double WorkerData::GetNewWorkerPrice()
-{
-    int row = NextHireRow();
-    if(row == 0)
-        return 0;
-    return GetWorker(row)->GetPrice();
-}
-
-bool WorkerData::IsNewWorkerAvailable()
-{
-    return NextHireRow() != 0;
-}
-
-double WorkerData::HireWorkerForPrice(double price)
-{
-    if(!IsNewWorkerAvailable())
-    {
-        Log::Error("WorkerData: a hire was asked for, but no worker can be hired");
-        return 0;
-    }
-    GameDataController* keeper = GameDataController::engine;
-    if(!keeper)
-    {
-        Log::Error("WorkerData: no game state keeper; the hire is refused");
-        return GetNewWorkerPrice();
-    }
-    // The price, the longer roster (its mined list is what counts the hired workers) and the new worker's
-    // selection reach the store together: a crash cannot take the money and lose the worker.
-    auto group = keeper->Transaction();
-    HireNewWorker();
-    keeper->UpdatePlayerMoneyBy(-price);
-    const double nextPrice = GetNewWorkerPrice();
-    const int newWorker = GetWorkersAmount();
-    keeper->UpdateItemSelectedByWorker(newWorker, 1);
-    keeper->SaveWorkerMiningDataList();
-    keeper->SaveTotalMiningAmount();
-    group.Commit();
-    MiningData::UpdateMiningFormula(newWorker);
-    onWorkerHired.Invoke(newWorker);
-    return nextPrice;
-}
-
 void WorkerData::ResetStatics()
 {
     workerList.clear();
@@ -366,5 +300,4 @@ void WorkerData::ResetStatics()
     totalWorkerMined = 0;
     minedListLoaded = false;
     rowsBuilt = false;
-    onWorkerHired.RemoveAllListeners();
 }

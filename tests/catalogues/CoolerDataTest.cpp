@@ -1,8 +1,8 @@
 // The cooler catalogue: level tables built from their rules, and the levels taken from the saved state.
 
+#include "catalogues/CatalogueNumbers.h"
+#include "catalogues/CoolerData.h"
 #include "tests/upgrades/GameFixture.h"
-#include "upgrades/CatalogueNumbers.h"
-#include "upgrades/CoolerData.h"
 
 #include <algorithm>
 #include <cmath>

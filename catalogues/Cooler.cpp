@@ -1,4 +1,4 @@
-#include "upgrades/Cooler.h"
+#include "catalogues/Cooler.h"
 
 #include <cassert>
 

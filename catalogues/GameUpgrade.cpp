@@ -1,4 +1,4 @@
-#include "upgrades/GameUpgrade.h"
+#include "catalogues/GameUpgrade.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "batteries/InsertBonusData.h"
+#include "catalogues/InsertBonusData.h"
 
 #include "engine/Log.h"
 

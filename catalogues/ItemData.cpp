@@ -1,15 +1,11 @@
-#include "staff/ItemData.h"
+#include "catalogues/ItemData.h"
 
-#include "economy/CryptaData.h"
-#include "economy/MiningData.h"
-#include "engine/Engine.h"
+#include "catalogues/CoolerData.h"
+#include "catalogues/GameUpgradeData.h"
+#include "catalogues/WorkerData.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "state/GameDataController.h"
-#include "state/Scenes.h"
-#include "staff/WorkerData.h"
-#include "upgrades/CoolerData.h"
-#include "upgrades/GameUpgradeData.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,15 +13,11 @@
 #include <set>
 
 std::map<int, Item> ItemData::itemList;
-Event<int, int> ItemData::onWorkerItemBought;
-Event<int> ItemData::onInterstitialItemPurchased;
 
 namespace {
 
 constexpr int coolerCheapItems = 7;
 constexpr int upgradeItemPrice = 5;
-// Items up to this one show no interstitial when bought: the first purchases come often and cheaply.
-constexpr int lastItemWithoutInterstitial = 3;
 // How far above the owner's highest item the shop still shows an item as it is.
 constexpr int itemsInSight = 3;
 constexpr int maxBatteryLevel = 9;
@@ -244,105 +236,6 @@ std::vector<int> ItemData::GetItemSelectedByWorkersDefaultList()
     return {1};
 }
 
-void ItemData::BuyItem(int workerId, int itemId)
-{
-    GameDataController* keeper = GameDataController::engine;
-    if(!keeper)
-    {
-        Log::Error("ItemData: no game state keeper; the item purchase is refused");
-        return;
-    }
-    const int hired = WorkerData::GetWorkersAmount();
-    if(workerId < 0 || workerId > hired)
-    {
-        Log::Error("ItemData: no worker " + std::to_string(workerId) + " to buy an item for");
-        return;
-    }
-    const Item* item = GetItem(itemId);
-    if(!item)
-        return;
-
-    // The price, the item and whatever the options buy with it are one group of writes.
-    auto group = keeper->Transaction();
-    keeper->UpdatePlayerMoneyBy(-item->GetPrice());
-    keeper->UpdatePurchasedItemList(workerId, itemId, true);
-    keeper->UpdateItemSelectedByWorker(workerId, itemId);
-    MiningData::UpdateMiningFormula(workerId);
-    if(keeper->GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0)
-        UpgradeOtherWorkers(itemId);
-    // Buying the previous items is a home option only; for workers it has no effect.
-    if(keeper->IsBuyPreviousItemsEnabled() && workerId == 0)
-        BuyPreviousItems();
-    group.Commit();
-
-    if(workerId != 0)
-        onWorkerItemBought.Invoke(workerId, itemId);
-    else
-    {
-        // The room shows the new item when it opens; the load itself happens at the end of the frame.
-        Scenes::setParam("showItem", itemId);
-        Engine::Current().LoadScene("Home");
-    }
-
-    CryptaData::RecalculateMiningAmounts();
-    MiningData::UpdateMiningCoinsList();
-    if(itemId > lastItemWithoutInterstitial)
-        onInterstitialItemPurchased.Invoke(itemId);
-}
-
-void ItemData::UpgradeOtherWorkers(int itemId)
-{
-    GameDataController* keeper = GameDataController::engine;
-    const Item* item = GetItem(itemId);
-    if(!keeper || !item)
-        return;
-    const double price = item->GetPrice();
-    const std::vector<int> selected = keeper->GetItemSelectedByWorkersList();
-    int last = int(selected.size()) - 1;
-    const int hired = WorkerData::GetWorkersAmount();
-    if(last > hired)
-    {
-        // Selections of workers that are not hired (a hand-edited or stale list) must not cost money.
-        Log::Warning("ItemData: the selection list names " + std::to_string(last) + " workers but "
-                     + std::to_string(hired) + " are hired; only hired workers get the item");
-        last = hired;
-    }
-    for(int v = 1; v <= last; ++v)
-    {
-        if(price <= keeper->GetPlayerMoney() && selected[v] < itemId)
-        {
-            keeper->UpdatePlayerMoneyBy(-price);
-            keeper->UpdatePurchasedItemList(v, itemId, true);
-            keeper->UpdateItemSelectedByWorker(v, itemId);
-            MiningData::UpdateMiningFormula(v);
-        }
-    }
-}
-
-void ItemData::BuyPreviousItems()
-{
-    GameDataController* keeper = GameDataController::engine;
-    if(!keeper)
-        return;
-    const std::vector<int> selected = keeper->GetItemSelectedByWorkersList();
-    const int homeSelection = ElementOr(selected, 0, 1);
-    for(const auto& [j, item] : itemList)
-    {
-        if(j >= homeSelection)
-            break;
-        if(keeper->IsItemPurchased(0, j))
-            continue;
-        const double price = item.GetPrice();
-        if(price <= keeper->GetPlayerMoney())
-        {
-            keeper->UpdatePlayerMoneyBy(-price);
-            keeper->UpdatePurchasedItemList(0, j, true);
-            keeper->UpdateItemSelectedByWorker(0, j);
-        }
-    }
-    MiningData::UpdateMiningFormula(0);
-}
-
 bool ItemData::IsOutOfSight(int itemIndex, int highestOwnedItem)
 {
     return itemIndex > highestOwnedItem + itemsInSight;
@@ -404,6 +297,4 @@ std::string ItemData::FormatWeight(float weight)
 void ItemData::ResetStatics()
 {
     itemList.clear();
-    onWorkerItemBought.RemoveAllListeners();
-    onInterstitialItemPurchased.RemoveAllListeners();
 }

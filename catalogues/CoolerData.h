@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue of the nine coolers with their level tables, built once per process.
 
-#include "upgrades/Cooler.h"
+#include "catalogues/Cooler.h"
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "staff/Item.h"
+#include "catalogues/Item.h"
 
 #include <utility>
 

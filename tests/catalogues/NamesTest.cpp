@@ -1,4 +1,4 @@
-#include "StaffFixture.h"
+#include "tests/staff/StaffFixture.h"
 
 #include "i18n/LocalizationManager.h"
 #include "tests/common/TempDir.h"

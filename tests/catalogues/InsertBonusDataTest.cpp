@@ -1,6 +1,6 @@
 // The battery insert bonus table and the multipliers it gives the home's highest item.
 
-#include "batteries/InsertBonusData.h"
+#include "catalogues/InsertBonusData.h"
 #include "tests/upgrades/GameFixture.h"
 
 #include <string>

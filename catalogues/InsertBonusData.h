@@ -2,7 +2,7 @@
 // The battery insert bonus: for each battery level, the mining multiplier given to each coin position of the
 // home's highest item.
 
-#include "staff/Item.h"
+#include "catalogues/Item.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "upgrades/CatalogueNumbers.h"
+#include "catalogues/CatalogueNumbers.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "staff/Worker.h"
+#include "catalogues/Worker.h"
 
 #include <utility>
 

@@ -1,8 +1,7 @@
 #pragma once
-// The worker roster: 105 hireable workers, the money each hired worker has mined, and the hiring rules.
+// The worker roster: 105 hireable workers and the money each hired worker has mined.
 
-#include "engine/Event.h"
-#include "staff/Worker.h"
+#include "catalogues/Worker.h"
 
 #include <map>
 #include <string>
@@ -19,7 +18,8 @@
 //   needs neither the translations nor the cooler catalogue.
 //
 // Worker numbers: 0 is the player's own home (never in the roster, never counted as mining), 1..n the hired
-// workers in hiring order. Operations taking a worker number log and ignore a number outside 1..n.
+// workers in hiring order. Operations taking a worker number log and ignore a number outside 1..n. The paid hire,
+// which also builds the new worker's coin draw, is WorkerHire's (staff/).
 class WorkerData {
 public:
     static constexpr int maxWorkers = 105;
@@ -60,22 +60,7 @@ public:
     // Sets every row's name again from its key in the current language.
     static void TranslateWorkerList();
 
-    // ---- hiring (what the worker screen's hire button offers and does) ----
-    // The price of the next hire: row k with k = hired + 1 - s (s = starting workers of game upgrade 3,
-    // truncated; k at least 1), so workers received free at a reset do not make later hires dearer.
-    // 0 when no worker can be hired (105 hired, or k past the last row).
-    static double GetNewWorkerPrice();
-    // Whether a next hire exists (the hire button is hidden otherwise).
-    static bool IsNewWorkerAvailable();
-    // A paid hire, after the screen checked money ≥ price when it drew the button: grows the mined list,
-    // charges price, gives the new worker item 1 selected, builds its coin draw, then raises onWorkerHired with
-    // the new worker's number. Returns the price of the following hire. Does nothing (logged, returns 0) when
-    // no worker can be hired.
-    static double HireWorkerForPrice(double price);
-    // Raised after a paid hire with the new worker's number, for the screens (new card, buttons, counts).
-    static Event<int> onWorkerHired;
-
-    // Back to process start: no rows, mined list not yet read, no listeners. For tests and the driver.
+    // Back to process start: no rows, mined list not yet read. For tests and the driver.
     static void ResetStatics();
 
 private:

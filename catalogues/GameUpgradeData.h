@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue of the nine game upgrades with their level tables, built once per process.
 
-#include "upgrades/GameUpgrade.h"
+#include "catalogues/GameUpgrade.h"
 
 #include <map>
 #include <vector>

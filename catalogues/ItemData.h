@@ -1,9 +1,8 @@
 #pragma once
-// The room item catalogue: 52 items with their prices and coin weights, the buying rules and what the shop may
-// show of items and coins the player has not reached yet.
+// The room item catalogue: 52 items with their prices and coin weights, and what the shop may show of items and
+// coins the player has not reached yet.
 
-#include "engine/Event.h"
-#include "staff/Item.h"
+#include "catalogues/Item.h"
 
 #include <map>
 #include <string>
@@ -11,7 +10,8 @@
 #include <vector>
 
 // A process-wide static catalogue, built when the mining engine starts and again after a game reset; between
-// builds only prices, titles and inserted battery levels change, through the three Update operations.
+// builds only prices, titles and inserted battery levels change, through the three Update operations. The buying
+// rules, which also rebuild coin draws and mining amounts, are ItemPurchase's (staff/).
 //
 // Worker numbers: 0 is the home (the player's own room), 1..n the hired workers. A worker's owned items and the
 // selection list live in the saved state and are read through the keeper on every use.
@@ -45,26 +45,6 @@ public:
     static std::vector<std::string> GetDefaultRemoveItemList();      // 52 empty texts
     static std::vector<int> GetItemSelectedByWorkersDefaultList();   // {1}: the home has item 1 selected
 
-    // ---- buying (what the shop's buy button and the two player options do) ----
-    // Buys item itemId for worker workerId (0 = home), offered for an item the worker does not own, after the
-    // shop checked price ≤ money when it drew the button (money is not checked again). In order: charge the
-    // current price, own it, raise the selection, rebuild the worker's coin draw, upgrade the other workers
-    // (option on, workerId ≠ 0) or buy the previous items (option on, home); then for a worker raise
-    // onWorkerItemBought (the screen closes the item popup and refreshes its buttons), for the home leave
-    // "showItem" = itemId and load "Home"; then recompute the mining amounts and the cryptas in play; for an
-    // item above 3 raise onInterstitialItemPurchased. A number outside its range is logged and ignored.
-    static void BuyItem(int workerId, int itemId);
-    // Gives item itemId to every other hired worker (1..n in order) whose selection is below it, while the
-    // money covers the price; each purchase charges the same price.
-    static void UpgradeOtherWorkers(int itemId);
-    // Buys for the home, in catalogue order, every item below its selected item that it does not own yet and
-    // the money covers at that moment; then rebuilds the home's coin draw. Owned items are never charged again.
-    static void BuyPreviousItems();
-    // Raised by BuyItem for a worker (not the home): (workerId, itemId).
-    static Event<int, int> onWorkerItemBought;
-    // Raised by BuyItem for an item above 3: the reward dispatcher shows the item-purchase interstitial.
-    static Event<int> onInterstitialItemPurchased;
-
     // ---- what the shop and the room may show ----
     // An item more than three above the owner's highest owned item is out of sight.
     static bool IsOutOfSight(int itemIndex, int highestOwnedItem);
@@ -85,7 +65,7 @@ public:
     // A weight in its shortest decimal form (0.1, 2.5, 50), as the shop writes it.
     static std::string FormatWeight(float weight);
 
-    // Back to process start: no rows, no listeners. For tests and the driver.
+    // Back to process start: no rows. For tests and the driver.
     static void ResetStatics();
 
 private:
