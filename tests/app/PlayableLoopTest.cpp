@@ -113,3 +113,37 @@ TEST(PlayableLoop, TapSellAndFindTheMoneyAgainInTheNextRuns)
         EXPECT_EQ(again[5]["value"], first[16]["value"]) << now << ": and the saved money itself";
     }
 }
+
+TEST(PlayableLoop, AnUnreadableSavedGameIsKeptAsideAndTheDailyCopyIsRestoredWithANotice)
+{
+    DataFolder data;
+    std::vector<json> first = RunGame(data, {
+        "advance 0.2", "press StartButton", "advance 0.1", "tap 40", "press BankBtn", "advance 0.1",
+        "press SellAllBtn", "get money", "quit",
+    });
+    ASSERT_EQ(first.size(), 9u);
+    const json money = first[7]["value"];
+    ASSERT_NE(money, "0");
+
+    // The disk damages the saved game between two runs.
+    {
+        std::fstream database(data.path / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(database.is_open());
+        database.write("this is no database at all, sorry", 33);
+    }
+    std::vector<json> second = RunGame(data, {
+        "advance 0.2", "find StartNotice", "text StartNoticeText", "press StartNoticeOkBtn", "find StartNotice",
+        "press StartButton", "advance 0.1", "get money",
+    }, "2026-12-29T12:10:00Z");
+    ASSERT_EQ(second.size(), 8u);
+    EXPECT_EQ(second[1]["active"], true) << "the player is told before playing";
+    const std::string notice = second[2].value("text", "");
+    EXPECT_NE(notice.find("settings.db.unreadable-"), std::string::npos) << notice;
+    EXPECT_EQ(second[4]["active"], false);
+    EXPECT_EQ(second[7]["value"], money) << "the progress of the daily copy is back";
+
+    int unreadable = 0;
+    for(const auto& entry : std::filesystem::directory_iterator(data.path))
+        unreadable += entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(unreadable, 1) << "the damaged file is kept";
+}
