@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "backend/sdl/DrawTarget.h"
+#include "backend/sdl/SdlRenderer.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -51,12 +54,17 @@ struct HomeFrames {
             Step();
     }
 
-    void Step()
+    // One frame of the game: a coin dropped every other frame, then the engine's update.
+    void Update()
     {
         if(emitter && frame % 2 == 0)
             emitter->DropCoin(1.5e3 + frame, 1 + frame % 54);
         ++frame;
         game.engine->Frame(frameSeconds);
+    }
+    void Step()
+    {
+        Update();
         benchmark::DoNotOptimize(offscreen->Render());
     }
 };
@@ -83,3 +91,60 @@ static void BM_HomeSceneFrame(benchmark::State& state)
     state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_HomeSceneFrame)->ArgName("every_item")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The game's own share of a frame: the engine's update alone, nothing drawn.
+static void BM_HomeSceneUpdate(benchmark::State& state)
+{
+    HomeFrames home(state.range(0) != 0);
+    if(!home.offscreen || !home.emitter)
+    {
+        state.SkipWithError("the Home scene or the offscreen target could not be made");
+        return;
+    }
+    for(auto _ : state)
+        home.Update();
+}
+BENCHMARK(BM_HomeSceneUpdate)->ArgName("every_item")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+namespace {
+// Takes every primitive and draws none of them: what is left of a frame is the walk over the tree, the text
+// layouts and the picture look-ups.
+class NullTarget : public DrawTarget {
+public:
+    bool PrefersPrestretched() const override { return true; }
+    bool TexturesAreSurfaces() const override { return true; }
+    void OutputSize(int& width, int& height) const override { width = 1280, height = 720; }
+    void Clear(SDL_Color) override {}
+    void SetClip(const SDL_Rect*) override {}
+    void FillRect(const SDL_FRect&, SDL_Color) override {}
+    void Copy(const DrawTexture&, const SDL_Rect&, const SDL_FRect&, const DrawPaint&) override {}
+    void CopyTurned(const DrawTexture&, const SDL_Rect&, const SDL_FRect&, const DrawPaint&, double, SDL_FPoint) override {}
+    void Triangles(const DrawTexture*, const SDL_Vertex*, int, const int*, int) override {}
+    std::unique_ptr<DrawTexture> MakeTexture(SDL_Surface* surface, bool) override
+    {
+        return surface ? std::make_unique<DrawTexture>(surface) : nullptr;
+    }
+    void Present() override {}
+};
+}
+
+// The update and the walk over the tree that a draw makes, without rasterising anything.
+static void BM_HomeSceneWalk(benchmark::State& state)
+{
+    HomeFrames home(state.range(0) != 0);
+    if(!home.offscreen || !home.emitter)
+    {
+        state.SkipWithError("the Home scene or the offscreen target could not be made");
+        return;
+    }
+    NullTarget target;
+    SdlTextEngine text(SdlTextEngine::FontsFolder(home.game.engine->GetResources().AssetRoot()));
+    SdlRenderer renderer(target, text.shaper);
+    renderer.Draw(*home.game.engine);
+    for(auto _ : state)
+    {
+        home.Update();
+        renderer.Draw(*home.game.engine);
+    }
+}
+BENCHMARK(BM_HomeSceneWalk)->ArgName("every_item")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
