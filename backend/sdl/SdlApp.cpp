@@ -1,9 +1,9 @@
 #include "backend/sdl/SdlApp.h"
 
 #include "backend/sdl/SdlAudioDevice.h"
-#include "backend/sdl/SdlTextMeasurer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
@@ -81,7 +81,7 @@ bool SdlApp::Open()
     }
 
     text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine.GetResources().AssetRoot()));
-    SdlTextMeasurer::Install(text);
+    SdlTextEngine::InstallMeasurer(text);
     target = std::make_unique<SdlRendererTarget>(sdlRenderer);
     renderer = std::make_unique<SdlRenderer>(*target, text->shaper);
     renderer->ServePictureWarming(engine.GetResources());
@@ -188,7 +188,8 @@ int SdlApp::Run()
         if(engine.HasQuit())
             break;
         UpdateTextInput();
-        renderer->Draw(engine);
+        DrawListBuilder::Build(engine, text->shaper, list);
+        renderer->Draw(list);
         target->Present();
         if(options.maxFrames && ++frames >= options.maxFrames)
             break;

@@ -228,7 +228,7 @@ TEST(Renderer, WindowTargetAndOffscreenCompositorDrawTheSameFrame)
     {
         SdlRendererTarget target(sdl);
         SdlRenderer renderer(target, Fonts()->shaper);
-        renderer.Draw(*scene.engine);
+        renderer.Draw(scene.offscreen->List());
         target.Present();
     }
     int differing = 0;
@@ -296,7 +296,7 @@ TEST(Renderer, FocusedFieldShowsABlinkingInsertionPoint)
     field->SetText("ab");
     scene.engine->Frame(0.);
     // The insertion point stands just right of "ab": count ink in a thin band there.
-    float textRight = -300.f + Fonts()->shaper.MeasureWidth("ab", 60) * 1.f;
+    float textRight = -300.f + Fonts()->shaper.LineWidth("ab", 60, FontStyle::Normal);
     SDL_Rect band = scene.offscreen->Renderer().Mapping().ToPixelRect({{textRight - 2.f, -30.f}, {textRight + 12.f, 30.f}});
     auto inkInBand = [&] {
         SDL_Surface* frame = scene.offscreen->Render();
