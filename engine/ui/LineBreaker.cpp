@@ -69,7 +69,20 @@ std::vector<LineBreaker::Line> LineBreaker::Break(std::u32string_view chars, flo
     if(n == 0 || !(width > 0.f) || widthOf(0, n) <= width)
         return {hung(0, n)};
 
-    const std::vector<char> allowed = Opportunities(chars);
+    std::vector<char> allowed;
+    if(!fromRight)
+        allowed = Opportunities(chars);
+    else
+    {
+        // Display order runs against reading order: the rules are read on the text turned back, so a break still
+        // comes after the spaces in reading order, which on screen is before them (they hang at the left end of
+        // the line to their right).
+        std::u32string reading(chars.rbegin(), chars.rend());
+        std::vector<char> turned = Opportunities(reading);
+        allowed.assign(n + 1, 0);
+        for(size_t p = 1; p < n; ++p)
+            allowed[p] = turned[n - p];
+    }
     auto clusterEnd = [&](size_t p) {
         while(p < n && ContinuesCluster(chars[p]))
             ++p;

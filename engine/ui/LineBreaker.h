@@ -15,8 +15,9 @@
 // take no room and are not part of the line. Widths come from the caller (the text measurer), so the breaker
 // knows no font.
 //
-// Text in display order (right-to-left text already reordered for drawing) is read from the right: the top line
-// is the rightmost part that fits, and the spaces that hang are the ones at a line's left end (its logical end).
+// Text in display order (right-to-left text already reordered for drawing) is read from the right: the rules are
+// applied in reading order, the top line is the rightmost part that fits, and the spaces that hang are the ones at
+// a line's left end (its end in reading order).
 class LineBreaker {
 public:
     // One line: characters [begin, end) of the paragraph, hanging spaces left out.

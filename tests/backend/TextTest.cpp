@@ -2,14 +2,19 @@
 
 #include "BackendTestSupport.h"
 
+#include "backend/sdl/Bidi.h"
 #include "backend/sdl/SdlOffscreen.h"
 #include "backend/sdl/SdlTextEngine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "i18n/ArabicShaper.h"
+#include "i18n/LocalizationManager.h"
+#include "i18n/Localize.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -267,5 +272,65 @@ TEST(TextMeasurer, RealMetricsReachTheLabels)
     label->fontSize = 20;
     label->text = "crypta crypta crypta crypta crypta";
     EXPECT_EQ(label->LineCount(), 3);
+    TextMeasurer::Install(nullptr);
+}
+
+TEST(TextLocalized, AnArabicLabelIsBrokenFromTheRightThenDrawnInTheLinesItWasMeasuredIn)
+{
+    // The localized labels' right-to-left fix on the real shaper and fonts: the lines it measures are the lines
+    // the renderer draws, as they stand, right-aligned.
+    ASSERT_TRUE(SdlTextEngine::InstallMeasurer(Fonts()));
+    ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
+    {
+        Engine engine;
+        engine.GetResources().OverrideText(std::string(LocalizationManager::ASSET_RESOURCE), R"({
+          "defaultLanguage": "en", "languages": [{"code": "en", "name": "English"}, {"code": "ar", "name": "عربى"}],
+          "keys": [{"name": "SELL_ALL", "translations": {"en": "Sell all", "ar": "بيع كل العملات الآن"}}]})");
+        LocalizationManager::ResetInstance();
+        LocalizationManager::ChangeLanguage("ar");
+        auto offscreen = SdlOffscreen::Create(engine, 640, 360, Fonts());
+        ASSERT_TRUE(offscreen);
+        GameObject* canvas = MakeCanvas(engine);
+        Place(canvas, "Paper", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>();
+        const float width = Fonts()->shaper.LineWidth(Bidi::ShapeArabicForDisplay("العملات الآن"), 60,
+                                                      FontStyle::Normal) + 20.f;
+        Text* label = Place(canvas, "Label", 0.f, 0.f, width, 400.f)->AddComponent<Text>();
+        label->fontSize = 60;
+        label->alignment = Alignment::MiddleLeft;
+        Localize::Bind(label->GetGameObject(), "SELL_ALL");
+        engine.Frame(1. / 60);
+        engine.Frame(1. / 60);
+
+        // Two lines, the first words read on the top one, in display order.
+        EXPECT_TRUE(label->visualOrder);
+        EXPECT_EQ(label->alignment, Alignment::MiddleRight);
+        const std::string top = Bidi::ShapeArabicForDisplay("بيع كل");
+        const std::string bottom = Bidi::ShapeArabicForDisplay("العملات الآن");
+        EXPECT_EQ(label->text, top + "\n" + bottom);
+        EXPECT_EQ(label->LineCount(), 2);
+
+        SDL_Surface* frame = offscreen->Render();
+        const DrawList& list = offscreen->List();
+        const DrawText* drawn = nullptr;
+        for(const DrawCommand& command : list.commands)
+            if(const auto* text = std::get_if<DrawText>(&command))
+                drawn = text;
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_EQ(drawn->lineCount, 2u) << "drawn in the lines it was measured in";
+        const TextLine& first = list.lines[drawn->firstLine];
+        EXPECT_EQ(list.String(first.begin, first.end), top);
+        EXPECT_EQ(first.direction, TextDirection::AsWritten);
+
+        // Right-aligned: the lines' ink ends at the label's right edge (two units a pixel here), and the wider
+        // bottom line leaves the room it was given at the left.
+        SDL_Rect box = offscreen->Renderer().Mapping().ToPixelRect({{-width / 2.f, -200.f}, {width / 2.f, 200.f}});
+        InkColumns ink = Columns(frame);
+        EXPECT_NEAR(ink.right, box.x + box.w, 4);
+        EXPECT_GT(ink.left, box.x + 4);
+        // Joined letters: a word is a few strokes (and its dots), not a letter each.
+        EXPECT_LT(Blobs(frame), 12);
+    }
+    LocalizationManager::ResetInstance();
+    ArabicShaper::Install(nullptr);
     TextMeasurer::Install(nullptr);
 }
