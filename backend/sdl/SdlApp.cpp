@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/DrawListBuilder.h"
-#include "engine/ui/InputField.h"
 
 #include <algorithm>
 
@@ -158,7 +157,7 @@ void SdlApp::HandleEvent(const SDL_Event& event)
 
 void SdlApp::UpdateTextInput()
 {
-    bool wanted = InputField::Focused() != nullptr;
+    bool wanted = SdlInput::WantsText();
     if(wanted && !SDL_IsTextInputActive())
         SDL_StartTextInput();
     else if(!wanted && SDL_IsTextInputActive())
