@@ -7,16 +7,15 @@
 #include "engine/Platform.h"
 #include "engine/SaveArchive.h"
 #include "engine/SqliteSettingsStore.h"
-#include "app/FribidiArabicShaper.h"
 #include "i18n/ArabicShaper.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProcessState.h"
 #include "state/SceneNames.h"
 
 #ifdef CRYPTA_HAS_WINDOW
+#include "backend/sdl/Bidi.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlOffscreen.h"
-#include "backend/sdl/SdlTextMeasurer.h"
 
 #include <SDL2/SDL.h>
 #endif
@@ -135,7 +134,7 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     bool headless = options.headless;
     int code = 0;
 #ifdef CRYPTA_HAS_WINDOW
-    ArabicShaper::InstallFunction(ShapeArabicLine);
+    ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
     if(!headless && !CanOpenWindow())
     {
         std::cerr << "; starting in --headless mode\n";
@@ -166,7 +165,7 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     // Real font metrics for the labels' line breaking, headless too (fonts need no display). The offscreen
     // renderer draws with the same fonts, so each font file is read and opened once.
     auto text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine->GetResources().AssetRoot()));
-    SdlTextMeasurer::Install(text);
+    SdlTextEngine::InstallMeasurer(text);
     // With --render the offscreen target is made at once, so that it decodes the pictures the game warms ahead
     // (the room's background while the first screens show); runs without --render pay nothing for it.
     std::unique_ptr<SdlOffscreen> offscreen;

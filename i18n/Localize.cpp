@@ -201,6 +201,8 @@ void Localize::ApplyLocalization()
         std::string text = StringParameter::ReplaceByStringParameters(*value, stringParameters);
         originalText = text;
         auto* label = static_cast<Text*>(target);
+        // Shaped text is in display order; the hidden form and every left-to-right text are in reading order.
+        bool shaped = rightToLeft && !IsBlank(text) && !label->richText;
         if(rightToLeft && !IsBlank(text))
         {
             if(label->richText)
@@ -209,6 +211,7 @@ void Localize::ApplyLocalization()
                 text = ArabicShaper::Current().Shape(text);
         }
         label->text = std::move(text);
+        label->visualOrder = shaped;
     }
     else if(key->Type() == LocalizationType::Picture)
         static_cast<Image*>(target)->SetPicture(*value);
@@ -312,6 +315,8 @@ void Localize::RestoreAlignment(Text& label)
 void Localize::FixArabicText(Text& label, std::string_view translation)
 {
     const ArabicShaper& shaper = ArabicShaper::Current();
+    // The candidates and the result are shaped text in display order: measured, and drawn, as such.
+    label.visualOrder = true;
     std::vector<std::string> paragraphs;
     for(std::string_view paragraph : Split(translation, '\n'))
     {

@@ -93,7 +93,8 @@ public:
     // Line breaking for right-to-left text: each paragraph of translation is shaped, and its words are walked from
     // the last to the first (the first one read), each put in front of the line unless that makes the label need
     // more than one line at its current width and font, in which case the line is finished. The label's text
-    // becomes the finished lines, top to bottom.
+    // becomes the finished lines, top to bottom, marked as in display order (Text::visualOrder), so the one text
+    // layout measures the candidates and draws the lines as they stand.
     static void FixArabicText(Text& label, std::string_view translation);
     // Whether the current language is written right to left ("ar" or "fa").
     static bool IsRightToLeftLanguage();

@@ -1,10 +1,9 @@
 #include "backend/sdl/SdlApp.h"
 
 #include "backend/sdl/SdlAudioDevice.h"
-#include "backend/sdl/SdlTextMeasurer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/DrawListBuilder.h"
 
 #include <algorithm>
 
@@ -81,7 +80,7 @@ bool SdlApp::Open()
     }
 
     text = std::make_shared<SdlTextEngine>(SdlTextEngine::FontsFolder(engine.GetResources().AssetRoot()));
-    SdlTextMeasurer::Install(text);
+    SdlTextEngine::InstallMeasurer(text);
     target = std::make_unique<SdlRendererTarget>(sdlRenderer);
     renderer = std::make_unique<SdlRenderer>(*target, text->shaper);
     renderer->ServePictureWarming(engine.GetResources());
@@ -158,7 +157,7 @@ void SdlApp::HandleEvent(const SDL_Event& event)
 
 void SdlApp::UpdateTextInput()
 {
-    bool wanted = InputField::Focused() != nullptr;
+    bool wanted = SdlInput::WantsText();
     if(wanted && !SDL_IsTextInputActive())
         SDL_StartTextInput();
     else if(!wanted && SDL_IsTextInputActive())
@@ -188,7 +187,8 @@ int SdlApp::Run()
         if(engine.HasQuit())
             break;
         UpdateTextInput();
-        renderer->Draw(engine);
+        DrawListBuilder::Build(engine, text->shaper, list);
+        renderer->Draw(list);
         target->Present();
         // The moment a player first sees the game; the start-up race (bench/startup.sh) times this line.
         if(++frames == 1)

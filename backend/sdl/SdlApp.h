@@ -5,6 +5,7 @@
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlRendererTarget.h"
 #include "backend/sdl/SdlTextEngine.h"
+#include "engine/ui/DrawList.h"
 
 #include <SDL2/SDL.h>
 
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<SdlTextEngine> text;
     std::unique_ptr<SdlRendererTarget> target;
     std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;   // the frame drawn; its room is reused from frame to frame
     SdlInput input;
     bool running = false;
     bool hasFocus = true;

@@ -205,6 +205,11 @@ void SdlInput::Back()
     engine.QueueInput([] { InputEvents::Get().onBack.Invoke(); });
 }
 
+bool SdlInput::WantsText()
+{
+    return InputField::Focused() != nullptr;
+}
+
 void SdlInput::TypeText(const char* utf8)
 {
     std::string typed = utf8 ? utf8 : "";

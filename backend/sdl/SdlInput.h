@@ -42,6 +42,8 @@ public:
     void TypeText(const char* utf8);
     void Backspace();
     void SubmitText();
+    // Whether an input field is focused, so the window should take typed text (and show an on-screen keyboard).
+    static bool WantsText();
 
     // How far (canvas units) a pointer moves before a press becomes a drag; and a wheel step.
     static constexpr float dragThreshold = 12.f;

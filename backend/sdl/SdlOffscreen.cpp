@@ -4,6 +4,7 @@
 #include "backend/sdl/PngFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/DrawListBuilder.h"
 
 namespace {
 struct Shared {
@@ -53,7 +54,8 @@ SdlOffscreen::~SdlOffscreen()
 
 SDL_Surface* SdlOffscreen::Render()
 {
-    renderer->Draw(engine);
+    DrawListBuilder::Build(engine, text->shaper, list);
+    renderer->Draw(list);
     return surface;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Draws the tree without a window: the software renderer into a memory surface, saved as PNG on request.
+// Draws the tree without a window: the game's draw list, composited into a memory surface, saved as PNG on request.
 
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlTextEngine.h"
 #include "backend/sdl/SoftwareTarget.h"
+#include "engine/ui/DrawList.h"
 
 #include <SDL2/SDL.h>
 
@@ -12,8 +13,9 @@
 
 class Engine;
 
-// For the headless driver's "screenshot FILE" (after --render) and the screenshot tests. The project's software
-// compositor (SoftwareTarget) draws into an SDL_Surface, so no video driver, display or GPU is involved, and
+// For the headless driver's "screenshot FILE" (after --render) and the screenshot tests. Each Render builds the
+// frame's draw list (DrawListBuilder, texts broken with this target's fonts) and the project's software
+// compositor (SoftwareTarget) draws it into an SDL_Surface, so no video driver, display or GPU is involved, and
 // SDL's video subsystem is not even started; pixels differ from a GL window only by blending rounding (compare
 // with a small tolerance). Drawing reads the tree as it stands after the last engine frame and runs no frame.
 //
@@ -37,6 +39,9 @@ public:
     // when the file cannot be written.
     bool Save(const std::filesystem::path& file);
     SdlRenderer& Renderer() { return *renderer; }
+    // The draw list of the last Render.
+    const DrawList& List() const { return list; }
+    SdlTextEngine& Text() { return *text; }
 
     // Draws the engine's tree at 1280 x 720 into file with one process-wide offscreen target, made on first use
     // (and made again for another engine). False, with a log line, on failure.
@@ -56,4 +61,5 @@ private:
     std::shared_ptr<SdlTextEngine> text;
     std::unique_ptr<SoftwareTarget> target;
     std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;   // kept, so its room is reused from frame to frame
 };

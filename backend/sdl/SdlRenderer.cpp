@@ -1,18 +1,11 @@
 #include "backend/sdl/SdlRenderer.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRect.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
+#include "engine/Resources.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -23,11 +16,6 @@ SDL_Color ToSdl(Color c, float opacity)
         return static_cast<Uint8>(std::isnan(v) ? 0 : std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
     };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * opacity)};
-}
-
-Color Multiply(Color a, Color b)
-{
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b)
@@ -51,20 +39,20 @@ SdlRenderer::SdlRenderer(DrawTarget& target, SdlTextShaper& shaper)
     UpdateMapping();
 }
 
+SdlRenderer::~SdlRenderer()
+{
+    if(warming)
+        warming->SetPictureWarmer(nullptr);
+}
+
 const CanvasMapping& SdlRenderer::UpdateMapping()
 {
     int w = 0, h = 0;
     target.OutputSize(w, h);
     if(w <= 0 || h <= 0)
         w = 1280, h = 720;
-    mapping = CanvasMapping::Fit(w, h, Canvas::referenceSize);
+    mapping = CanvasMapping::Fit(w, h, canvasSize);
     return mapping;
-}
-
-SdlRenderer::~SdlRenderer()
-{
-    if(warming)
-        warming->SetPictureWarmer(nullptr);
 }
 
 void SdlRenderer::ServePictureWarming(Resources& resources)
@@ -72,69 +60,50 @@ void SdlRenderer::ServePictureWarming(Resources& resources)
     if(warming)
         warming->SetPictureWarmer(nullptr);
     warming = &resources;
-    resources.SetPictureWarmer([this](const Picture& picture) { pictures.Prefetch(picture.file); });
+    resources.SetPictureWarmer([this](const Picture& picture) { pictures.Prefetch(picture.file.native()); });
 }
 
-void SdlRenderer::PrefetchPictures(GameObject& object)
+void SdlRenderer::Draw(const DrawList& list)
 {
-    if(Image* image = object.GetComponent<Image>(); image && image->IsEnabled() && image->GetPicture())
-        pictures.Prefetch(image->GetPicture()->file);
-    for(GameObject* child : object.GetChildren())
-        if(child->ActiveSelf())
-            PrefetchPictures(*child);
-}
-
-void SdlRenderer::Draw(Engine& engine)
-{
-    auto canvases = Canvas::InDrawOrder(engine);
     // A new screen: its pictures are decoded side by side, while the first of them is being drawn.
-    if(engine.SceneLoadCount() != prefetchedScene)
+    if(list.scene != prefetchedScene)
     {
-        prefetchedScene = engine.SceneLoadCount();
-        for(Canvas* canvas : canvases)
-            if(GameObject* root = canvas->GetGameObject(); root && root->ActiveInHierarchy())
-                PrefetchPictures(*root);
+        prefetchedScene = list.scene;
+        for(const DrawCommand& command : list.commands)
+            if(const auto* quad = std::get_if<DrawQuad>(&command); quad && !quad->picture.empty())
+                pictures.Prefetch(list.String(quad->picture));
     }
+    canvasSize = list.canvasSize;
     UpdateMapping();
     drawn = 0;
-    blinkTime = engine.GetClock().Time();
     target.Clear({0, 0, 0, 255});
     SDL_Rect whole{0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
-    SDL_Rect viewport = Intersect(mapping.Viewport(), whole);
-    for(Canvas* canvas : canvases)
-    {
-        GameObject* root = canvas->GetGameObject();
-        if(root && root->ActiveInHierarchy())
-            DrawObject(*root, root->GetParent() ? root->GetParent()->EffectiveOpacity() : 1.f, viewport);
-    }
+    clips.clear();
+    clips.push_back(Intersect(mapping.Viewport(), whole));
+    target.SetClip(&clips.back());
+    for(const DrawCommand& command : list.commands)
+        std::visit([&](const auto& each) { Draw(list, each); }, command);
     target.SetClip(nullptr);
     texts.EndFrame();
     pictures.EndFrame();
 }
 
-bool SdlRenderer::ShowsCaret(const GameObject& object, const Text& text) const
+void SdlRenderer::Draw(const DrawList&, const DrawPushClip& push)
 {
-    InputField* field = InputField::Focused();
-    if(!field || !field->GetGameObject())
-        return false;
-    const GameObject* owner = field->GetGameObject();
-    // The field's label is on the field or just below it and shows the field's text (the placeholder does not).
-    if(&object != owner && object.GetParent() != owner)
-        return false;
-    if(text.text != field->GetText())
-        return false;
-    // Half a second on, half a second off.
-    return std::fmod(blinkTime, 1.0) < 0.5;
+    SDL_Rect inner = Intersect(clips.back(), mapping.ToPixelRect(push.rect));
+    clips.push_back(inner);
+    target.SetClip(&clips.back());
 }
 
-SdlRenderer::Placement SdlRenderer::PlacementOf(const GameObject& object)
+void SdlRenderer::Draw(const DrawList&, const DrawPopClip&)
 {
-    Vector3 position = object.GetWorldPosition();
-    Vector3 scale = object.GetWorldScale();
-    return {{position.x, position.y}, scale.x, scale.y, object.GetWorldRotation()};
+    // The viewport at the bottom stays (a list with more pops than pushes breaks its contract, not the frame).
+    if(clips.size() > 1)
+        clips.pop_back();
+    target.SetClip(&clips.back());
 }
 
-SDL_FPoint SdlRenderer::LocalToPixels(const Placement& placement, float x, float y) const
+SDL_FPoint SdlRenderer::LocalToPixels(const DrawPlacement& placement, float x, float y) const
 {
     float radians = placement.degrees * std::numbers::pi_v<float> / 180.f;
     float c = std::cos(radians), s = std::sin(radians);
@@ -142,35 +111,7 @@ SDL_FPoint SdlRenderer::LocalToPixels(const Placement& placement, float x, float
     return mapping.ToPixels({placement.pivot.x + lx * c - ly * s, placement.pivot.y + lx * s + ly * c});
 }
 
-void SdlRenderer::DrawObject(GameObject& object, float opacity, const SDL_Rect& clip)
-{
-    if(object.groupOpacity)
-        opacity *= std::clamp(*object.groupOpacity, 0.f, 1.f);
-    if(!(opacity > 0.f) || clip.w <= 0 || clip.h <= 0)
-        return;
-    Placement placement = PlacementOf(object);
-    Mask* mask = object.GetComponent<Mask>();
-    if(mask && !mask->IsEnabled())
-        mask = nullptr;
-
-    this->clip = clip;
-    target.SetClip(&clip);
-    Image* image = object.GetComponent<Image>();
-    if(image && image->IsEnabled() && (!mask || mask->showMaskGraphic))
-        DrawImage(object, *image, placement, opacity);
-    Text* text = object.GetComponent<Text>();
-    if(text && text->IsEnabled())
-        DrawText(object, *text, placement, opacity, ShowsCaret(object, *text));
-
-    SDL_Rect inner = clip;
-    if(mask)
-        inner = Intersect(clip, mapping.ToPixelRect(CanvasRect::Of(object)));
-    for(GameObject* child : object.GetChildren())
-        if(child->ActiveSelf())
-            DrawObject(*child, opacity, inner);
-}
-
-SDL_FRect SdlRenderer::UprightPixels(const Placement& placement, LocalRect local) const
+SDL_FRect SdlRenderer::UprightPixels(const DrawPlacement& placement, DrawRect local) const
 {
     SDL_FPoint pivot = mapping.ToPixels(placement.pivot);
     float kx = placement.scaleX * mapping.Scale(), ky = placement.scaleY * mapping.Scale();
@@ -185,8 +126,8 @@ SDL_FRect SdlRenderer::UprightPixels(const Placement& placement, LocalRect local
     return {left, top, right - left, bottom - top};
 }
 
-void SdlRenderer::DrawQuad(const DrawTexture* texture, const SDL_Rect* source, const Placement& placement,
-                           LocalRect local, SDL_Color color, bool opaque)
+void SdlRenderer::Rectangle(const DrawTexture* texture, const SDL_Rect* source, const DrawPlacement& placement,
+                            DrawRect local, SDL_Color color, bool opaque)
 {
     if(color.a == 0 || local.x1 <= local.x0 || local.y1 <= local.y0)
         return;
@@ -205,6 +146,7 @@ void SdlRenderer::DrawQuad(const DrawTexture* texture, const SDL_Rect* source, c
     // A position or scale that is not a number (a broken animation) draws nothing rather than garbage.
     if(!std::isfinite(minX + maxX + minY + maxY))
         return;
+    const SDL_Rect& clip = clips.back();
     if(maxX <= static_cast<float>(clip.x) || minX >= static_cast<float>(clip.x + clip.w) ||
        maxY <= static_cast<float>(clip.y) || minY >= static_cast<float>(clip.y + clip.h))
         return;
@@ -236,8 +178,8 @@ void SdlRenderer::DrawQuad(const DrawTexture* texture, const SDL_Rect* source, c
                       {pivot.x - dst.x, pivot.y - dst.y});
 }
 
-void SdlRenderer::DrawRadial(const DrawTexture* texture, const Placement& placement, LocalRect local, float amount,
-                             FillOrigin origin, bool clockwise, SDL_Color color)
+void SdlRenderer::Pie(const DrawTexture* texture, const DrawPlacement& placement, DrawRect local, float amount,
+                      FillOrigin origin, bool clockwise, SDL_Color color)
 {
     if(color.a == 0 || amount <= 0.f)
         return;
@@ -290,78 +232,61 @@ void SdlRenderer::DrawRadial(const DrawTexture* texture, const Placement& placem
                      static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& placement, float opacity)
+void SdlRenderer::Draw(const DrawList& list, const DrawQuad& quad)
 {
-    Color color = image.color;
-    if(Selectable* control = object.GetComponent<Selectable>(); control && control->IsEnabled())
-        color = Multiply(color, control->CurrentTint());
-    SDL_Color tint = ToSdl(color, opacity);
+    SDL_Color tint = ToSdl(quad.color, quad.opacity);
     if(tint.a == 0)
         return;
-    const RectTransform& rect = object.rect;
-    LocalRect local{-rect.pivot.x * rect.size.x, -rect.pivot.y * rect.size.y, (1.f - rect.pivot.x) * rect.size.x,
-                    (1.f - rect.pivot.y) * rect.size.y};
-
+    const DrawPlacement& placement = quad.placement;
+    const DrawRect local = quad.rect;
     const DrawTexture* texture = nullptr;
     int tw = 1, th = 1;
     bool opaque = false;
-    if(!image.GetPicturePath().empty())
+    if(!quad.picture.empty())
     {
-        const std::optional<Picture>& picture = image.GetPicture();
-        if(!picture)
-            return;
-        const CachedPicture& cached = pictures.Get(picture->file);
+        std::string_view file = list.String(quad.picture);
+        const CachedPicture& cached = pictures.Get(file);
         if(!cached.texture || cached.width <= 0 || cached.height <= 0)
             return;
-        tw = cached.width;
-        th = cached.height;
         opaque = cached.opaque;
-        if(image.preserveAspect)
-        {
-            float w = local.x1 - local.x0, h = local.y1 - local.y0;
-            float aspect = static_cast<float>(tw) / static_cast<float>(th);
-            float fw = std::min(w, h * aspect), fh = std::min(h, w / aspect);
-            float cx = (local.x0 + local.x1) * 0.5f, cy = (local.y0 + local.y1) * 0.5f;
-            local = {cx - fw * 0.5f, cy - fh * 0.5f, cx + fw * 0.5f, cy + fh * 0.5f};
-        }
         // Where stretching is costly, a copy stretched once to the drawn size (upright or turned, filled or not).
         SDL_FRect size = UprightPixels(placement, local);
-        const CachedPicture& fitted = pictures.Scaled(picture->file, static_cast<int>(std::lround(size.w)),
+        const CachedPicture& fitted = pictures.Scaled(file, static_cast<int>(std::lround(size.w)),
                                                       static_cast<int>(std::lround(size.h)));
         texture = fitted.texture;
         tw = fitted.width;
         th = fitted.height;
     }
 
-    float amount = image.GetFillAmount();
+    float amount = quad.fillAmount;
     if(amount <= 0.f)
         return;
     if(amount >= 1.f)
     {
         SDL_Rect whole{0, 0, tw, th};
-        DrawQuad(texture, texture ? &whole : nullptr, placement, local, tint, opaque);
+        Rectangle(texture, texture ? &whole : nullptr, placement, local, tint, opaque);
         return;
     }
     float w = local.x1 - local.x0, h = local.y1 - local.y0;
-    switch(image.fillMethod)
+    switch(quad.fillMethod)
     {
     case FillMethod::Horizontal:
     {
-        bool fromRight = image.fillOrigin == FillOrigin::Right;
-        LocalRect part = local;
+        bool fromRight = quad.fillOrigin == FillOrigin::Right;
+        DrawRect part = local;
         if(fromRight)
             part.x0 = local.x1 - w * amount;
         else
             part.x1 = local.x0 + w * amount;
         int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * amount)));
         SDL_Rect source{fromRight ? tw - sw : 0, 0, sw, th};
-        DrawQuad(texture, texture ? &source : nullptr, placement, part, tint, opaque);
+        Rectangle(texture, texture ? &source : nullptr, placement, part, tint, opaque);
         break;
     }
     case FillMethod::Vertical:
     {
-        bool fromTop = image.fillOrigin == FillOrigin::Top;
-        LocalRect part = local;
+        bool fromTop = quad.fillOrigin == FillOrigin::Top;
+        DrawRect part = local;
         if(fromTop)
             part.y0 = local.y1 - h * amount;
         else
@@ -369,86 +294,103 @@ void SdlRenderer::DrawImage(GameObject& object, Image& image, const Placement& p
         int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * amount)));
         // Picture rows run top down: the bottom part of the rectangle is the last rows.
         SDL_Rect source{0, fromTop ? 0 : th - sh, tw, sh};
-        DrawQuad(texture, texture ? &source : nullptr, placement, part, tint, opaque);
+        Rectangle(texture, texture ? &source : nullptr, placement, part, tint, opaque);
         break;
     }
     case FillMethod::Radial360:
-    {
-        DrawRadial(texture, placement, local, amount, image.fillOrigin, image.fillClockwise, tint);
+        Pie(texture, placement, local, amount, quad.fillOrigin, quad.fillClockwise, tint);
         break;
-    }
     }
 }
 
-void SdlRenderer::DrawText(GameObject& object, Text& text, const Placement& placement, float opacity, bool caret)
+void SdlRenderer::Draw(const DrawList& list, const DrawText& text)
 {
-    if((text.text.empty() && !caret) || text.fontSize <= 0)
+    if(text.lineCount == 0 || text.fontSize <= 0)
         return;
-    SDL_Color base = ToSdl(text.color, opacity);
+    SDL_Color base = ToSdl(text.color, text.opacity);
     if(base.a == 0)
         return;
+    const DrawPlacement& placement = text.placement;
     float pixelsPerUnitY = std::fabs(placement.scaleY) * mapping.Scale();
     if(pixelsPerUnitY <= 0.f || placement.scaleX == 0.f)
         return;
     float exact = static_cast<float>(text.fontSize) * pixelsPerUnitY;
-    TextLayoutRequest request;
-    request.text = text.text;
+    LineRequest& request = lineRequest;
     request.pixelSize = std::clamp(static_cast<int>(std::lround(exact)), 1, 1024);
-    request.bold = text.fontStyle == FontStyle::Bold;
-    request.richText = text.richText;
+    request.style = text.style;
     request.lineSpacing = text.lineSpacing;
     // Layout pixels per unit of the label's own space; drawing stretches by the small rounding left over.
     float unitScale = static_cast<float>(request.pixelSize) / static_cast<float>(text.fontSize);
     request.unitScale = unitScale;
-    const RectTransform& rect = object.rect;
-    if(text.wrap && rect.size.x > 0.f)
-        // One pixel of slack: a line the measurer found to fit at one scale may round a pixel wider at another.
-        request.wrapWidth = static_cast<int>(std::min(std::floor(rect.size.x * unitScale), 1e6f)) + 1;
-    const PreparedText& prepared = texts.Prepare(request);
-    const TextLayout& layout = prepared.layout;
-    if(layout.lines.empty())
-        return;
+
+    // Every line shaped first: the block's height places the first one.
+    int blockPixels = 0;
+    const PreparedLine* last = nullptr;
+    preparedLines.clear();
+    for(uint32_t l = text.firstLine; l < text.firstLine + text.lineCount; ++l)
+    {
+        const TextLine& line = list.lines[l];
+        request.text.assign(list.String(line.begin, line.end));
+        request.direction = line.direction;
+        request.spans.clear();
+        for(uint32_t s = line.firstSpan; s < line.firstSpan + line.spanCount; ++s)
+        {
+            TextSpan span = list.spans[s];
+            span.begin -= line.begin;
+            span.end -= line.begin;
+            request.spans.push_back(span);
+        }
+        last = &texts.Prepare(request);
+        preparedLines.push_back(last);
+        blockPixels += last->line.height;
+    }
 
     // Local units of the label per layout pixel.
     float perPixel = 1.f / unitScale;
-    float left = -rect.pivot.x * rect.size.x, bottom = -rect.pivot.y * rect.size.y;
-    float blockHeight = static_cast<float>(layout.height) * perPixel;
+    const DrawRect& rect = text.rect;
+    float left = rect.x0, bottom = rect.y0, width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
+    float blockHeight = static_cast<float>(blockPixels) * perPixel;
     float vertical = VerticalFraction(text.alignment);
     // Upper: the block's top at the rectangle's top; lower: its bottom at the bottom; middle: centred.
-    float blockTop = bottom + blockHeight + (rect.size.y - blockHeight) * vertical;
+    float blockTop = bottom + blockHeight + (height - blockHeight) * vertical;
     float horizontal = HorizontalFraction(text.alignment);
-    for(size_t l = 0; l < layout.lines.size(); ++l)
+    int lineTop = 0;
+    int lastTop = 0;
+    for(const PreparedLine* prepared : preparedLines)
     {
-        const TextLine& line = layout.lines[l];
-        float lineLeft = left + (rect.size.x - static_cast<float>(line.width) * perPixel) * horizontal;
+        const ShapedLine& line = prepared->line;
+        float lineLeft = left + (width - static_cast<float>(line.width) * perPixel) * horizontal;
         for(size_t r = 0; r < line.runs.size(); ++r)
         {
-            const DrawTexture* texture = prepared.textures[l][r].get();
+            const DrawTexture* texture = prepared->textures[r].get();
             if(!texture)
                 continue;
-            const TextRun& run = line.runs[r];
+            const ShapedRun& run = line.runs[r];
             int tw = texture->width, th = texture->height;
             SDL_Color color = base;
             if(run.color)
-                color = ToSdl(Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a}, opacity);
+                color = ToSdl(Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a},
+                              text.opacity);
             float x0 = lineLeft + static_cast<float>(run.x) * perPixel;
-            float y1 = blockTop - static_cast<float>(run.top) * perPixel;
-            LocalRect local{x0, y1 - static_cast<float>(th) * perPixel, x0 + static_cast<float>(tw) * perPixel, y1};
+            float y1 = blockTop - static_cast<float>(lineTop + run.top) * perPixel;
+            DrawRect local{x0, y1 - static_cast<float>(th) * perPixel, x0 + static_cast<float>(tw) * perPixel, y1};
             SDL_Rect source{0, 0, tw, th};
-            DrawQuad(texture, &source, placement, local, color);
+            Rectangle(texture, &source, placement, local, color);
         }
+        lastTop = lineTop;
+        lineTop += line.height;
     }
-    if(caret)
+    if(text.caret && last)
     {
         // The insertion point after the last character: at the right end of a left-to-right last line, at the
         // left end of a right-to-left one.
-        const TextLine& last = layout.lines.back();
-        float lineLeft = left + (rect.size.x - static_cast<float>(last.width) * perPixel) * horizontal;
-        bool rightToLeft = !last.runs.empty() && last.runs.front().rightToLeft && last.runs.back().rightToLeft;
-        float x = rightToLeft ? lineLeft : lineLeft + static_cast<float>(last.width) * perPixel;
-        float width = std::max(1.f, static_cast<float>(text.fontSize) * 0.08f);
-        float lineTop = blockTop - static_cast<float>(last.top) * perPixel;
-        float lineBottom = lineTop - static_cast<float>(last.height) * perPixel;
-        DrawQuad(nullptr, nullptr, placement, {x, lineBottom, x + width, lineTop}, base);
+        const ShapedLine& line = last->line;
+        float lineLeft = left + (width - static_cast<float>(line.width) * perPixel) * horizontal;
+        bool rightToLeft = !line.runs.empty() && line.runs.front().rightToLeft && line.runs.back().rightToLeft;
+        float x = rightToLeft ? lineLeft : lineLeft + static_cast<float>(line.width) * perPixel;
+        float caretWidth = std::max(1.f, static_cast<float>(text.fontSize) * 0.08f);
+        float top = blockTop - static_cast<float>(lastTop) * perPixel;
+        float bottomEdge = top - static_cast<float>(line.height) * perPixel;
+        Rectangle(nullptr, nullptr, placement, {x, bottomEdge, x + caretWidth, top}, base);
     }
 }

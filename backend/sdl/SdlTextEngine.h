@@ -1,11 +1,12 @@
 #pragma once
-// The fonts and the text layout together: one per process, shared by the renderer and the text measurer.
+// The fonts and the text shaping together: one per process, shared by the renderers and the text measurer.
 
 #include "backend/sdl/SdlFontLibrary.h"
 #include "backend/sdl/SdlTextShaper.h"
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 // Contract: main thread only (SDL_ttf is not thread-safe).
 class SdlTextEngine {
@@ -17,6 +18,9 @@ public:
 
     // The game's fonts folder under an asset root.
     static std::filesystem::path FontsFolder(const std::filesystem::path& assetRoot) { return assetRoot / "Fonts"; }
+    // Makes text's shaper the process's text measurer (TextMeasurer::Install), so labels measure and count lines
+    // with the fonts they are drawn in; false (logged, the estimate stays) when no font could be opened.
+    static bool InstallMeasurer(const std::shared_ptr<SdlTextEngine>& text);
 
     SdlFontLibrary fonts;
     SdlTextShaper shaper;

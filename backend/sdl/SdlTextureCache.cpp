@@ -19,15 +19,15 @@ SdlTextureCache::~SdlTextureCache()
             SDL_FreeSurface(entry.source);
 }
 
-const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
+const CachedPicture& SdlTextureCache::Get(std::string_view file)
 {
-    std::string key = file.string();
-    if(auto it = pictures.find(key); it != pictures.end())
+    if(auto it = pictures.find(file); it != pictures.end())
         return it->second.picture;
+    std::string key(file);
     Entry entry;
     DecodedPicture decoded;
     if(!loader.Take(key, decoded))
-        decoded = PictureLoader::Decode(file, target.TexturesAreSurfaces());
+        decoded = PictureLoader::Decode(std::filesystem::path(key), target.TexturesAreSurfaces());
     SDL_Surface* surface = decoded.surface;
     if(!surface)
     {
@@ -60,26 +60,27 @@ const CachedPicture& SdlTextureCache::Get(const std::filesystem::path& file)
     return pictures.emplace(key, std::move(entry)).first->second.picture;
 }
 
-void SdlTextureCache::Prefetch(const std::filesystem::path& file)
+void SdlTextureCache::Prefetch(std::string_view file)
 {
-    std::string key = file.string();
-    if(pictures.count(key) == 0 && !loader.Has(key))
-        loader.Start(file);
+    if(pictures.find(file) != pictures.end())
+        return;
+    std::string key(file);
+    if(!loader.Has(key))
+        loader.Start(std::filesystem::path(key));
 }
 
-const CachedPicture& SdlTextureCache::Scaled(const std::filesystem::path& file, int width, int height)
+const CachedPicture& SdlTextureCache::Scaled(std::string_view file, int width, int height)
 {
     const CachedPicture& original = Get(file);
     if(!target.PrefersPrestretched() || !original.texture || (width == original.width && height == original.height) ||
        width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > largestCopy)
         return original;
-    auto key = std::make_tuple(file.string(), width, height);
-    if(auto it = scaled.find(key); it != scaled.end())
+    if(auto it = scaled.find(ScaledKey{file, width, height}); it != scaled.end())
     {
         it->second.lastUsed = frame;
         return it->second.picture;
     }
-    const Entry& owner = pictures[file.string()];
+    const Entry& owner = pictures.find(file)->second;
     SDL_Surface* source = owner.source;
     if(!source)
         return original;
@@ -101,7 +102,7 @@ const CachedPicture& SdlTextureCache::Scaled(const std::filesystem::path& file, 
     if(!entry.texture)
         return original;
     entry.picture = {entry.texture.get(), width, height, original.opaque};
-    return scaled.emplace(key, std::move(entry)).first->second.picture;
+    return scaled.emplace(std::make_tuple(std::string(file), width, height), std::move(entry)).first->second.picture;
 }
 
 void SdlTextureCache::EndFrame()

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 // A picture ready to draw: its texture, pixel size and whether every pixel is opaque (then it can be copied
@@ -31,13 +32,14 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    const CachedPicture& Get(const std::filesystem::path& file);
+    // Files are named as the system spells them (std::filesystem::path::native()).
+    const CachedPicture& Get(std::string_view file);
     // Starts decoding the file on a worker thread, so that a later Get finds it decoded or nearly so; nothing
     // when it is cached or already on its way.
-    void Prefetch(const std::filesystem::path& file);
+    void Prefetch(std::string_view file);
     // The picture stretched to width x height pixels (the original when the target stretches cheaply, the size
     // is its own, or the copy would be very large).
-    const CachedPicture& Scaled(const std::filesystem::path& file, int width, int height);
+    const CachedPicture& Scaled(std::string_view file, int width, int height);
     void EndFrame();
     size_t Count() const { return pictures.size(); }
     size_t ScaledCount() const { return scaled.size(); }
@@ -55,9 +57,30 @@ private:
         uint64_t lastUsed = 0;
     };
 
+    // A stretched copy's file and size; compared with views, so a frame's look-ups copy no file name.
+    struct ScaledKey {
+        std::string_view file;
+        int width;
+        int height;
+    };
+    struct ScaledOrder {
+        using is_transparent = void;
+        template<class A, class B>
+        bool operator()(const A& a, const B& b) const
+        {
+            ScaledKey x = Of(a), y = Of(b);
+            return std::tie(x.file, x.width, x.height) < std::tie(y.file, y.width, y.height);
+        }
+        static ScaledKey Of(const std::tuple<std::string, int, int>& key)
+        {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+        }
+        static ScaledKey Of(const ScaledKey& key) { return key; }
+    };
+
     DrawTarget& target;
-    std::map<std::string, Entry> pictures;
-    std::map<std::tuple<std::string, int, int>, ScaledEntry> scaled;
+    std::map<std::string, Entry, std::less<>> pictures;
+    std::map<std::tuple<std::string, int, int>, ScaledEntry, ScaledOrder> scaled;
     uint64_t frame = 0;
     PictureLoader loader;   // last: its workers stop before the maps above go
 };

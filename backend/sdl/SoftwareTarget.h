@@ -4,8 +4,8 @@
 #include "backend/sdl/DrawTarget.h"
 
 // SDL's software renderer blends through general blitters (several nanoseconds a pixel, more with colour
-// modulation) and turns pictures through a temporary surface per call; a frame of the game's Home screen took
-// about 15 ms with it. This compositor does the few operations the tree needs with integer arithmetic on the
+// modulation) and rasterises turned pictures and pies slowly: the busy Home frame of bench/bench_home.cpp takes
+// about three times as long with it (4.6 ms against 1.6 ms), over the frame budget. This compositor does the few operations the tree needs with integer arithmetic on the
 // pixels: copies at the same size (near-same sizes snap to it, which also keeps text crisp), nearest-pixel
 // stretching, solid fills, and triangles with bilinear sampling for turned pictures and pies (top-left fill rule,
 // so the triangles of one pie never blend an edge twice). Textures are kept premultiplied, so blending and

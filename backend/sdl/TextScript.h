@@ -24,12 +24,3 @@ TextScript ScriptOf(char32_t c);
 const char* ScriptTag(TextScript script);
 // Han, kana: the scripts of Chinese and Japanese, drawn with the CJK faces and broken between any two characters.
 bool IsCjkIdeographic(TextScript script);
-// A base letter of the Arabic block (not a presentation form, digit or mark).
-bool IsArabicBaseLetter(char32_t c);
-// An Arabic presentation form (U+FB50–U+FDFF, U+FE70–U+FEFC): text that was already shaped and put in visual order.
-bool IsArabicPresentationForm(char32_t c);
-// Spaces a line may break after.
-bool IsBreakingSpace(char32_t c);
-// Characters that must not begin a line (closing punctuation, small kana marks) or end one (opening brackets).
-bool IsNoBreakBefore(char32_t c);
-bool IsNoBreakAfter(char32_t c);

@@ -10,6 +10,7 @@ struct CanvasRect {
     Vector2 min;
     Vector2 max;
 
+    friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
     Vector2 Size() const { return max - min; }
     // Edges included; an empty rectangle contains nothing.
     bool Contains(Vector2 point) const

@@ -4,17 +4,11 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/ui/FillMethod.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-// How a partly filled image hides the rest: along its width, along its height, or as a pie around its centre.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
-
-// Where the filled part starts. Horizontal: Left or Right; vertical: Bottom or Top; radial: the edge the pie
-// starts from (Bottom, Right, Top, Left), turning clockwise when fillClockwise is set.
-enum class FillOrigin { Left, Right, Bottom, Top };
 
 // With no picture path the backend draws the rectangle in `color`; with a path that resolves, the picture tinted
 // by `color`; with a path that does not resolve, nothing (the path is kept so the screen still reads it).

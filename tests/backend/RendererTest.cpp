@@ -5,6 +5,8 @@
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlOffscreen.h"
 #include "backend/sdl/SdlRendererTarget.h"
+#include "backend/sdl/SoftwareTarget.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -228,7 +230,7 @@ TEST(Renderer, WindowTargetAndOffscreenCompositorDrawTheSameFrame)
     {
         SdlRendererTarget target(sdl);
         SdlRenderer renderer(target, Fonts()->shaper);
-        renderer.Draw(*scene.engine);
+        renderer.Draw(scene.offscreen->List());
         target.Present();
     }
     int differing = 0;
@@ -296,7 +298,7 @@ TEST(Renderer, FocusedFieldShowsABlinkingInsertionPoint)
     field->SetText("ab");
     scene.engine->Frame(0.);
     // The insertion point stands just right of "ab": count ink in a thin band there.
-    float textRight = -300.f + Fonts()->shaper.MeasureWidth("ab", 60) * 1.f;
+    float textRight = -300.f + Fonts()->shaper.LineWidth("ab", 60, FontStyle::Normal);
     SDL_Rect band = scene.offscreen->Renderer().Mapping().ToPixelRect({{textRight - 2.f, -30.f}, {textRight + 12.f, 30.f}});
     auto inkInBand = [&] {
         SDL_Surface* frame = scene.offscreen->Render();
@@ -308,4 +310,49 @@ TEST(Renderer, FocusedFieldShowsABlinkingInsertionPoint)
     scene.engine->Frame(0.6);    // the off half of the blink
     EXPECT_EQ(inkInBand(), 0);
     field->Unfocus();
+}
+
+TEST(Renderer, DrawsAListMadeByHandWithNoTreeBehindIt)
+{
+    // The renderer's only input is the list: a fill, a clip that cuts a second fill, and a line of text.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    {
+        SoftwareTarget target(surface);
+        SdlRenderer renderer(target, Fonts()->shaper);
+        DrawList list;
+        DrawQuad back;
+        back.rect = {-640.f, -360.f, 640.f, 360.f};
+        back.color = Color::FromHex(0xffffff);
+        list.commands.emplace_back(back);
+        list.commands.emplace_back(DrawPushClip{{{-400.f, -100.f}, {0.f, 100.f}}});
+        DrawQuad bar = back;
+        bar.rect = {-500.f, -50.f, 500.f, 50.f};
+        bar.color = Color::FromHex(0xff0000);
+        list.commands.emplace_back(bar);
+        list.commands.emplace_back(DrawPopClip{});
+        DrawText label;
+        label.placement.pivot = {0.f, -250.f};
+        label.rect = {-300.f, -50.f, 300.f, 50.f};
+        label.color = Color::FromHex(0x000000);
+        label.fontSize = 60;
+        label.alignment = Alignment::MiddleCenter;
+        DrawString words = list.Add("Crypta");
+        label.firstLine = 0;
+        label.lineCount = 1;
+        list.lines.push_back({words.begin, words.begin + words.length, 0, 1, TextDirection::LeftToRight});
+        list.spans.push_back({words.begin, words.begin + words.length, std::nullopt, FontStyle::Normal, 0});
+        list.commands.emplace_back(label);
+        renderer.Draw(list);
+
+        auto at = [&](float x, float y) {
+            SDL_FPoint p = renderer.Mapping().ToPixels({x, y});
+            return PixelAt(surface, static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        EXPECT_TRUE(Near(at(-200.f, 0.f), red)) << "inside the clip";
+        EXPECT_TRUE(Near(at(200.f, 0.f), white)) << "cut by the clip";
+        SDL_Rect text = renderer.Mapping().ToPixelRect({{-300.f, -300.f}, {300.f, -200.f}});
+        EXPECT_GT(InkCount(surface, text.x, text.y, text.x + text.w, text.y + text.h, white), 50);
+    }
+    SDL_FreeSurface(surface);
 }

@@ -2,14 +2,19 @@
 
 #include "BackendTestSupport.h"
 
+#include "backend/sdl/Bidi.h"
 #include "backend/sdl/SdlOffscreen.h"
-#include "backend/sdl/SdlTextMeasurer.h"
+#include "backend/sdl/SdlTextEngine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "i18n/ArabicShaper.h"
+#include "i18n/LocalizationManager.h"
+#include "i18n/Localize.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -22,7 +27,8 @@ struct LabelShot {
     std::unique_ptr<SdlOffscreen> offscreen = SdlOffscreen::Create(engine, 640, 360, Fonts());
     GameObject* canvas = MakeCanvas(engine);
 
-    SDL_Surface* Draw(const std::string& value, Alignment alignment = Alignment::MiddleCenter)
+    SDL_Surface* Draw(const std::string& value, Alignment alignment = Alignment::MiddleCenter,
+                      bool visualOrder = false)
     {
         for(GameObject* child : canvas->GetChildren())
             engine.Destroy(child);
@@ -32,6 +38,7 @@ struct LabelShot {
         text->text = value;
         text->fontSize = 120;
         text->alignment = alignment;
+        text->visualOrder = visualOrder;
         return offscreen->Render();
     }
 };
@@ -82,6 +89,28 @@ struct InkColumns {
     int right = -1;
 };
 
+// The first line of a label's text at a pixel size, shaped as the renderer shapes it.
+ShapedLine ShapeFirstLine(const std::string& text, int pixelSize)
+{
+    SdlTextShaper& shaper = Fonts()->shaper;
+    TextFormat format;
+    format.fontSize = pixelSize;
+    TextLines lines = shaper.BreakLines(text, format, 0.f);
+    const TextLine& line = lines.lines.front();
+    LineRequest request;
+    request.text = lines.shown.substr(line.begin, line.end - line.begin);
+    request.pixelSize = pixelSize;
+    request.direction = line.direction;
+    for(uint32_t s = line.firstSpan; s < line.firstSpan + line.spanCount; ++s)
+    {
+        TextSpan span = lines.spans[s];
+        span.begin -= line.begin;
+        span.end -= line.begin;
+        request.spans.push_back(span);
+    }
+    return shaper.Shape(request);
+}
+
 InkColumns Columns(SDL_Surface* frame)
 {
     InkColumns columns;
@@ -121,7 +150,7 @@ TEST(TextDrawing, ArabicRunsRightToLeftWithJoinedLetters)
     EXPECT_EQ(joined, 1);
     EXPECT_EQ(apart, 3);
     // Text already shaped and put in visual order (the localized labels' line breaking) draws the same word.
-    InkColumns shaped = Columns(shot.Draw("\uFE8E\uFEE3"));
+    InkColumns shaped = Columns(shot.Draw("\uFE8E\uFEE3", Alignment::MiddleCenter, true));
     EXPECT_LT(shaped.tallest, (shaped.left + shaped.right) / 2);
 }
 
@@ -147,16 +176,13 @@ TEST(TextLayout, RunsCarryDirectionScriptAndFont)
     for(const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        TextLayoutRequest request;
-        request.text = c.text;
-        request.pixelSize = 24;
-        const TextLayout& layout = shaper.Layout(request);
-        ASSERT_EQ(layout.lines.size(), 1u);
+        ASSERT_EQ(shaper.BreakLines(c.text, {}, 0.f).lines.size(), 1u);
+        ShapedLine line = ShapeFirstLine(c.text, 24);
         std::vector<std::string> scripts;
         std::vector<bool> rtl;
         std::vector<FontRole> roles;
         int x = 0;
-        for(const TextRun& run : layout.lines[0].runs)
+        for(const ShapedRun& run : line.runs)
         {
             if(run.utf8 == " ")
                 continue;
@@ -174,12 +200,8 @@ TEST(TextLayout, RunsCarryDirectionScriptAndFont)
 
 TEST(TextLayout, RichTextColoursSpansAndKeepsUnknownTags)
 {
-    TextLayoutRequest request;
-    request.text = "<color=#FF000080>Sell</color> all <b>now</b> <blink>";
-    request.pixelSize = 20;
-    const TextLayout& layout = Fonts()->shaper.Layout(request);
-    ASSERT_EQ(layout.lines.size(), 1u);
-    const std::vector<TextRun>& runs = layout.lines[0].runs;
+    ShapedLine line = ShapeFirstLine("<color=#FF000080>Sell</color> all <b>now</b> <blink>", 20);
+    const std::vector<ShapedRun>& runs = line.runs;
     ASSERT_GE(runs.size(), 3u);
     EXPECT_EQ(runs[0].utf8, "Sell");
     ASSERT_TRUE(runs[0].color);
@@ -193,16 +215,19 @@ TEST(TextLayout, RichTextColoursSpansAndKeepsUnknownTags)
 TEST(TextLayout, WrapsAtSpacesBetweenIdeographsAndInsideLongWords)
 {
     SdlTextShaper& shaper = Fonts()->shaper;
-    int word = shaper.MeasureWidth("mining", 20);
+    auto lines = [&](const std::string& text, float width) {
+        return shaper.LineCount(text, 20, FontStyle::Normal, width, true);
+    };
+    float word = shaper.LineWidth("mining", 20, FontStyle::Normal);
     // Two words fit a line, three do not.
-    EXPECT_EQ(shaper.CountLines("mining mining mining mining", 20, word * 2 + word / 2), 2);
-    EXPECT_EQ(shaper.CountLines("mining\nmining", 20, 1000), 2);
-    EXPECT_EQ(shaper.CountLines("", 20, 100), 1);
+    EXPECT_EQ(lines("mining mining mining mining", word * 2.5f), 2);
+    EXPECT_EQ(lines("mining\nmining", 1000.f), 2);
+    EXPECT_EQ(lines("", 100.f), 1);
     // A word longer than the line breaks between letters.
-    EXPECT_EQ(shaper.CountLines("miningminingmining", 20, word + word / 2), 3);
+    EXPECT_EQ(lines("miningminingmining", word * 1.5f), 3);
     // Chinese has no spaces: it breaks between characters.
-    int ideograph = shaper.MeasureWidth("中", 20);
-    EXPECT_EQ(shaper.CountLines("中国人中国人", 20, ideograph * 3), 2);
+    float ideograph = shaper.LineWidth("中", 20, FontStyle::Normal);
+    EXPECT_EQ(lines("中国人中国人", ideograph * 3.f), 2);
 }
 
 TEST(TextLayout, PreShapedRightToLeftTextWrapsFromTheRight)
@@ -210,24 +235,27 @@ TEST(TextLayout, PreShapedRightToLeftTextWrapsFromTheRight)
     // Visual order: the logical first word is at the right end, so the top line must be the right part.
     const std::string visual = "ﺚﻟﺎﺜﻟﺍ ﻲﻧﺎﺜﻟﺍ ﻝﻭﻷﺍ";
     SdlTextShaper& shaper = Fonts()->shaper;
-    TextLayoutRequest whole;
-    whole.text = "ﻝﻭﻷﺍ";
-    whole.pixelSize = 20;
-    int first = shaper.Layout(whole).width;
-    TextLayoutRequest request;
-    request.text = visual;
+    float first = shaper.LineWidth("ﻝﻭﻷﺍ", 20, FontStyle::Normal);
+    TextFormat format;
+    format.fontSize = 20;
+    format.visualOrder = true;
+    TextLines lines = shaper.BreakLines(visual, format, first * 1.5f);
+    ASSERT_EQ(lines.lines.size(), 3u);
+    const TextLine& top = lines.lines[0];
+    EXPECT_EQ(lines.shown.substr(top.begin, top.end - top.begin), "ﻝﻭﻷﺍ");
+    EXPECT_EQ(top.direction, TextDirection::AsWritten);
+    LineRequest request;
+    request.text = "ﻝﻭﻷﺍ";
     request.pixelSize = 20;
-    request.wrapWidth = first + first / 2;
-    const TextLayout& layout = shaper.Layout(request);
-    ASSERT_EQ(layout.lines.size(), 3u);
-    ASSERT_EQ(layout.lines[0].runs.size(), 1u);
-    EXPECT_EQ(layout.lines[0].runs[0].utf8, "ﻝﻭﻷﺍ");
-    EXPECT_FALSE(layout.lines[0].runs[0].rightToLeft);
+    request.direction = top.direction;
+    const ShapedLine& shaped = shaper.Shape(request);
+    ASSERT_EQ(shaped.runs.size(), 1u);
+    EXPECT_FALSE(shaped.runs[0].rightToLeft) << "drawn as it stands";
 }
 
 TEST(TextMeasurer, RealMetricsReachTheLabels)
 {
-    ASSERT_TRUE(SdlTextMeasurer::Install(Fonts()));
+    ASSERT_TRUE(SdlTextEngine::InstallMeasurer(Fonts()));
     const TextMeasurer& measurer = TextMeasurer::Current();
     EXPECT_GT(measurer.LineWidth("WWWW", 20, FontStyle::Normal), measurer.LineWidth("iiii", 20, FontStyle::Normal));
     EXPECT_GT(measurer.LineWidth("Bank", 20, FontStyle::Bold), measurer.LineWidth("Bank", 20, FontStyle::Normal));
@@ -244,5 +272,65 @@ TEST(TextMeasurer, RealMetricsReachTheLabels)
     label->fontSize = 20;
     label->text = "crypta crypta crypta crypta crypta";
     EXPECT_EQ(label->LineCount(), 3);
+    TextMeasurer::Install(nullptr);
+}
+
+TEST(TextLocalized, AnArabicLabelIsBrokenFromTheRightThenDrawnInTheLinesItWasMeasuredIn)
+{
+    // The localized labels' right-to-left fix on the real shaper and fonts: the lines it measures are the lines
+    // the renderer draws, as they stand, right-aligned.
+    ASSERT_TRUE(SdlTextEngine::InstallMeasurer(Fonts()));
+    ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
+    {
+        Engine engine;
+        engine.GetResources().OverrideText(std::string(LocalizationManager::ASSET_RESOURCE), R"({
+          "defaultLanguage": "en", "languages": [{"code": "en", "name": "English"}, {"code": "ar", "name": "عربى"}],
+          "keys": [{"name": "SELL_ALL", "translations": {"en": "Sell all", "ar": "بيع كل العملات الآن"}}]})");
+        LocalizationManager::ResetInstance();
+        LocalizationManager::ChangeLanguage("ar");
+        auto offscreen = SdlOffscreen::Create(engine, 640, 360, Fonts());
+        ASSERT_TRUE(offscreen);
+        GameObject* canvas = MakeCanvas(engine);
+        Place(canvas, "Paper", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>();
+        const float width = Fonts()->shaper.LineWidth(Bidi::ShapeArabicForDisplay("العملات الآن"), 60,
+                                                      FontStyle::Normal) + 20.f;
+        Text* label = Place(canvas, "Label", 0.f, 0.f, width, 400.f)->AddComponent<Text>();
+        label->fontSize = 60;
+        label->alignment = Alignment::MiddleLeft;
+        Localize::Bind(label->GetGameObject(), "SELL_ALL");
+        engine.Frame(1. / 60);
+        engine.Frame(1. / 60);
+
+        // Two lines, the first words read on the top one, in display order.
+        EXPECT_TRUE(label->visualOrder);
+        EXPECT_EQ(label->alignment, Alignment::MiddleRight);
+        const std::string top = Bidi::ShapeArabicForDisplay("بيع كل");
+        const std::string bottom = Bidi::ShapeArabicForDisplay("العملات الآن");
+        EXPECT_EQ(label->text, top + "\n" + bottom);
+        EXPECT_EQ(label->LineCount(), 2);
+
+        SDL_Surface* frame = offscreen->Render();
+        const DrawList& list = offscreen->List();
+        const DrawText* drawn = nullptr;
+        for(const DrawCommand& command : list.commands)
+            if(const auto* text = std::get_if<DrawText>(&command))
+                drawn = text;
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_EQ(drawn->lineCount, 2u) << "drawn in the lines it was measured in";
+        const TextLine& first = list.lines[drawn->firstLine];
+        EXPECT_EQ(list.String(first.begin, first.end), top);
+        EXPECT_EQ(first.direction, TextDirection::AsWritten);
+
+        // Right-aligned: the lines' ink ends at the label's right edge (two units a pixel here), and the wider
+        // bottom line leaves the room it was given at the left.
+        SDL_Rect box = offscreen->Renderer().Mapping().ToPixelRect({{-width / 2.f, -200.f}, {width / 2.f, 200.f}});
+        InkColumns ink = Columns(frame);
+        EXPECT_NEAR(ink.right, box.x + box.w, 4);
+        EXPECT_GT(ink.left, box.x + 4);
+        // Joined letters: a word is a few strokes (and its dots), not a letter each.
+        EXPECT_LT(Blobs(frame), 12);
+    }
+    LocalizationManager::ResetInstance();
+    ArabicShaper::Install(nullptr);
     TextMeasurer::Install(nullptr);
 }
