@@ -22,25 +22,10 @@ import os
 import re
 import sys
 
-# (including file, included header) pairs of backend/ that still reach into engine/ui components. The renderer
-# and the text drawing read Canvas, Image, Text, Mask, InputField and Selectable until they draw from a list the
-# engine fills (the draw list); the input side reads InputField, ScrollRect and Selectable to route text entry,
-# wheel scrolls and presses. Delete a line when its include goes: an entry whose include no longer exists fails
+# (including file, included header) pairs of backend/ that may still reach into engine/ui components; none do:
+# drawing takes the draw list, input goes through engine/ui/PointerInput. Delete a line when its include goes. Delete a line when its include goes: an entry whose include no longer exists fails
 # the check, so the list only shrinks.
 BACKEND_COMPONENT_INCLUDES_ALLOWED = {
-    # the renderer: replaced by the draw list
-    ("backend/sdl/SdlRenderer.h", "engine/ui/Image.h"),
-    ("backend/sdl/SdlRenderer.cpp", "engine/ui/Canvas.h"),
-    ("backend/sdl/SdlRenderer.cpp", "engine/ui/Image.h"),
-    ("backend/sdl/SdlRenderer.cpp", "engine/ui/InputField.h"),
-    ("backend/sdl/SdlRenderer.cpp", "engine/ui/Mask.h"),
-    ("backend/sdl/SdlRenderer.cpp", "engine/ui/Selectable.h"),
-    ("backend/sdl/SdlRenderer.cpp", "engine/ui/Text.h"),
-    # input: text entry, wheel scrolling and presses on the component under the pointer
-    ("backend/sdl/SdlApp.cpp", "engine/ui/InputField.h"),
-    ("backend/sdl/SdlInput.cpp", "engine/ui/InputField.h"),
-    ("backend/sdl/SdlInput.cpp", "engine/ui/ScrollRect.h"),
-    ("backend/sdl/SdlInput.cpp", "engine/ui/Selectable.h"),
 }
 
 ARCHITECTURE = os.path.join("docs", "ARCHITECTURE.md")
