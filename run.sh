@@ -3,6 +3,7 @@
 #   ./run.sh play [game options]   install what is missing, build, start the game
 #   ./run.sh test                  install what is missing, build, run every test
 #   ./run.sh asan                  the tests again under AddressSanitizer + UBSan
+#   ./run.sh tsan [label]          the tests of a label (default: backend) under ThreadSanitizer
 #   ./run.sh fuzz [seconds]        build the libFuzzer targets with clang and run each briefly
 #   ./run.sh bench                 build and run the benchmarks (Release)
 set -eu
@@ -30,6 +31,17 @@ asan)
         LSAN_OPTIONS=suppressions="$here/tools/lsan.supp":print_suppressions=0 \
         ctest --test-dir build/asan --output-on-failure -j"$jobs"
     ;;
+tsan)
+    # The backend's threads are the picture decoding workers (and SDL's sound thread); the game's logic runs on
+    # one thread. Its tests need only their own executable, other labels the whole tree.
+    label=${1:-backend}
+    target=""
+    if [ "$label" = backend ]; then target="--target tests_backend"; fi
+    cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRYPTA_WERROR=ON -DCRYPTA_TSAN=ON
+    cmake --build build/tsan -j"$jobs" $target
+    TSAN_OPTIONS=suppressions="$here/tools/tsan.supp":second_deadlock_stack=1 \
+        ctest --test-dir build/tsan --output-on-failure -j"$jobs" --no-tests=error -L "$label"
+    ;;
 fuzz)
     secs=${1:-20}
     CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRYPTA_FUZZ=ON >/dev/null
@@ -50,5 +62,5 @@ bench)
     for b in build/release/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done
     ;;
 *)
-    echo "usage: ./run.sh play|test|asan|fuzz|bench" >&2; exit 2 ;;
+    echo "usage: ./run.sh play|test|asan|tsan|fuzz|bench" >&2; exit 2 ;;
 esac

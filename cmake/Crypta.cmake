@@ -18,6 +18,14 @@ if(CRYPTA_SANITIZE)
                            -fno-sanitize-recover=all)
     target_link_options(crypta_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(CRYPTA_TSAN)
+    if(CRYPTA_SANITIZE OR CRYPTA_FUZZ)
+        message(FATAL_ERROR "CRYPTA_TSAN cannot be combined with CRYPTA_SANITIZE or CRYPTA_FUZZ: ThreadSanitizer "
+                            "and AddressSanitizer exclude each other; configure a separate build folder for each")
+    endif()
+    target_compile_options(crypta_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(crypta_options INTERFACE -fsanitize=thread)
+endif()
 if(CRYPTA_FUZZ)
     target_compile_options(crypta_options INTERFACE -fsanitize=address,undefined,fuzzer-no-link
                            -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -45,24 +53,92 @@ function(crypta_folder_library name)
     endif()
 endfunction()
 
-# crypta_test_folder(<folder-name> DEPS <targets...>)
-# One GoogleTest executable per tests/ subfolder, discovered by CTest when the tests run.
+# Every test carries one CTest label, so that a run can pick a kind (`ctest -L unit`), and its label's timeout, so
+# that a hung test fails instead of holding CI until its time runs out:
+#   unit         in-process tests of the game's folders
+#   process      tests that start the game executable, or fork, spawn or kill processes
+#   backend      the SDL window backend: window, renderer, text, audio, pictures (its picture workers are threads)
+#   fuzz-replay  the committed fuzz corpus replayed through each fuzz target
+# A release-built test takes well under 3 s; the timeouts leave room for a loaded 2-core machine. Sanitizer builds
+# run several times slower, so their timeouts are scaled.
+set(CRYPTA_TEST_TIMEOUT_unit 60)
+set(CRYPTA_TEST_TIMEOUT_process 120)
+set(CRYPTA_TEST_TIMEOUT_backend 120)
+set(CRYPTA_TEST_TIMEOUT_fuzz-replay 60)
+if(CRYPTA_TSAN)
+    set(CRYPTA_TEST_TIMEOUT_SCALE 5)
+elseif(CRYPTA_SANITIZE)
+    set(CRYPTA_TEST_TIMEOUT_SCALE 3)
+else()
+    set(CRYPTA_TEST_TIMEOUT_SCALE 1)
+endif()
+
+# crypta_test_timeout(<label> <out-variable>): the timeout in seconds of tests with that label in this build.
+function(crypta_test_timeout label out)
+    if(NOT DEFINED CRYPTA_TEST_TIMEOUT_${label})
+        message(FATAL_ERROR "Unknown test label '${label}': use unit, process, backend or fuzz-replay, or add its "
+                            "timeout beside CRYPTA_TEST_TIMEOUT_unit in cmake/Crypta.cmake")
+    endif()
+    math(EXPR seconds "${CRYPTA_TEST_TIMEOUT_${label}} * ${CRYPTA_TEST_TIMEOUT_SCALE}")
+    set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# The environment of every GoogleTest test: SDL's dummy drivers, so that no test opens a real window or sound
+# device. gtest_discover_tests would split a list given in its PROPERTIES into separate arguments (only the first
+# variable would reach the tests), so the list is set by a CTest include file of our own, read after discovery.
+set(CRYPTA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CRYPTA_TEST_BIN=${CMAKE_BINARY_DIR}")
+
+# crypta_discover_tests(<target> <label> [FILTER <gtest-filter>]): registers the target's tests (those matching
+# FILTER, all when left out) with the label, its timeout and the test environment. A positive FILTER that matches
+# no test (a test renamed without its pattern) becomes a failing test, not a silent change of label.
+function(crypta_discover_tests target label)
+    cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+    crypta_test_timeout(${label} timeout)
+    set(filter)
+    if(ARG_FILTER)
+        set(filter TEST_FILTER ${ARG_FILTER})
+    endif()
+    string(MAKE_C_IDENTIFIER "${target}_${label}" list)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST ${filter} TEST_LIST ${list}
+                         PROPERTIES LABELS ${label} TIMEOUT ${timeout})
+    set(check_match OFF)
+    if(ARG_FILTER AND NOT ARG_FILTER MATCHES "^-")
+        set(check_match ON)
+    endif()
+    string(CONFIGURE [=[
+if(@list@)
+    set_tests_properties(${@list@} PROPERTIES ENVIRONMENT "@CRYPTA_TEST_ENVIRONMENT@")
+elseif(@check_match@ AND EXISTS "$<TARGET_FILE:@target@>")
+    add_test(@list@_FILTER_MATCHES_NO_TEST "@CMAKE_COMMAND@" -E echo
+             "No test of @target@ matches '@ARG_FILTER@': mend the pattern in @CMAKE_CURRENT_SOURCE_DIR@/CMakeLists.txt")
+    set_tests_properties(@list@_FILTER_MATCHES_NO_TEST PROPERTIES LABELS @label@ FAIL_REGULAR_EXPRESSION "No test")
+endif()
+]=] content @ONLY)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${list}_properties.cmake)
+    file(GENERATE OUTPUT ${include} CONTENT "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
+
+# crypta_test_folder(<folder-name> [LABEL <label>] [PROCESS_TESTS <patterns...>] DEPS <targets...>)
+# One GoogleTest executable per tests/ subfolder, discovered by CTest when the tests run. LABEL is the kind of the
+# folder's tests (unit when left out). PROCESS_TESTS lists the GoogleTest filter patterns (CrashSafety.*, or
+# Suite.Test) of the tests of the folder that fork, spawn or kill processes: they get the process label instead.
 function(crypta_test_folder name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "DEPS;PROCESS_TESTS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
     add_executable(tests_${name} ${sources})
     target_link_libraries(tests_${name} PRIVATE crypta_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST TEST_LIST tests_${name}_list)
-    # Every test runs on SDL's dummy drivers and knows the build folder. Set once the tests are discovered: a list
-    # given to gtest_discover_tests' PROPERTIES is split up on the way (CMake 3.25), and only its first variable
-    # reached the tests.
-    set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CRYPTA_TEST_BIN=${CMAKE_BINARY_DIR}")
-    set(script ${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_environment.cmake)
-    file(WRITE ${script} "if(tests_${name}_list)\n"
-                         "  set_tests_properties(\${tests_${name}_list} PROPERTIES ENVIRONMENT \"${environment}\")\n"
-                         "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+    if(ARG_PROCESS_TESTS)
+        list(JOIN ARG_PROCESS_TESTS ":" patterns)
+        crypta_discover_tests(tests_${name} ${ARG_LABEL} FILTER "-${patterns}")
+        crypta_discover_tests(tests_${name} process FILTER "${patterns}")
+    else()
+        crypta_discover_tests(tests_${name} ${ARG_LABEL})
+    endif()
 endfunction()
