@@ -1,15 +1,13 @@
 #include "app/GameApp.h"
 
+#include "app/GameServicesInstall.h"
 #include "app/HeadlessDriver.h"
 #include "engine/CurlHttpClient.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SqliteSettingsStore.h"
-#include "app/FribidiArabicShaper.h"
-#include "i18n/ArabicShaper.h"
-#include "scenes/GameScenes.h"
-#include "scenes/ProcessState.h"
+#include "scenes/GameSession.h"
 
 #ifdef CRYPTA_HAS_WINDOW
 #include "backend/sdl/SdlApp.h"
@@ -44,7 +42,10 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     services.platform = std::make_unique<DesktopPlatform>(dataDir);
     services.seed = options.seed.value_or(std::random_device{}());
     auto engine = std::make_unique<Engine>(std::move(services));
-    RegisterGameScenes(*engine);
+    // The composition root: the game's state, then its services, then its scenes and single instances.
+    InstallGameState(*engine);
+    InstallGameServices(*engine, options);
+    StartGame(*engine);
     engine->LoadScene("Preload");
     return engine;
 }
@@ -77,11 +78,9 @@ bool CanOpenWindow()
 
 int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
 {
-    ResetProcessState();
     bool headless = options.headless;
     int code = 0;
 #ifdef CRYPTA_HAS_WINDOW
-    ArabicShaper::InstallFunction(ShapeArabicLine);
     if(!headless && !CanOpenWindow())
     {
         std::cerr << "; starting in --headless mode\n";
@@ -93,7 +92,6 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
         StartPreload(*engine);
         code = RunWindowed(*engine);
         engine.reset();
-        ResetProcessState();
         return code == windowUnavailable ? 1 : code;
     }
 #else
@@ -140,6 +138,5 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     offscreen.reset();
 #endif
     engine.reset();
-    ResetProcessState();
     return code;
 }

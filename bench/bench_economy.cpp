@@ -182,8 +182,7 @@ static void BM_BuildAllCatalogues(benchmark::State& state)
         GameUpgradeData::GameUpgradeListData();
         ItemData::ItemsListData();
         WorkerData::WorkerListData();
-        CryptaData::ResetStatics();
-        CryptaData::EnsureBuilt();
+        CryptaData::Build();
     }
 }
 BENCHMARK(BM_BuildAllCatalogues)->Unit(benchmark::kMillisecond);

@@ -10,9 +10,19 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
-Engine* currentEngine = nullptr;
+// The engine of the game running on this thread, and every engine made on this thread that still lives (in the
+// order they were made), so that the end of the current one hands over to one that is still there.
+thread_local Engine* currentEngine = nullptr;
+thread_local std::vector<Engine*> liveEngines;
+
+bool IsLiveHere(const Engine* engine)
+{
+    return std::find(liveEngines.begin(), liveEngines.end(), engine) != liveEngines.end();
+}
 
 // Frames add up their durations in floating point, so 6 frames of 1/60 s may end a hair before 0.1 s. A timer or
 // a wait is due when it is within this margin, which is far below one frame.
@@ -36,13 +46,17 @@ Engine::Engine(EngineServices services)
     if(!audio)
         audio = std::make_unique<SilentAudioDevice>();
     persistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
+    liveEngines.push_back(this);
     currentEngine = this;
 }
 
 Engine::~Engine()
 {
+    // The objects' last calls and the session's end belong to this game, whichever engine was current.
+    Engine* previous = currentEngine;
+    currentEngine = this;
     // Tear down with the full lifecycle, as the end of the process would, so OnDestroy hooks still run while
-    // every service is alive.
+    // every service and every part of the session is alive.
     if(!quit)
     {
         if(activeScene)
@@ -52,19 +66,51 @@ Engine::~Engine()
     }
     routines.clear();
     timers.clear();
-    if(currentEngine == this)
-        currentEngine = nullptr;
+    // The game's state ends with its objects, before the services it may still use while it goes.
+    session.Clear();
+    std::erase(liveEngines, this);
+    if(previous != this && IsLiveHere(previous))
+        currentEngine = previous;
+    else
+        currentEngine = liveEngines.empty() ? nullptr : liveEngines.back();
 }
 
 Engine& Engine::Current()
 {
-    assert(currentEngine && "no engine exists: create an Engine before using game code that needs one");
+    if(!currentEngine)
+    {
+        // Always on: game code outside any game would read and write state that belongs to no one.
+        std::fprintf(stderr, "fatal: no game runs on this thread: make an Engine on this thread before using game "
+                             "code that needs one (tests: a local one), or enter one with Engine::Scope.\n");
+        std::fflush(stderr);
+        std::abort();
+    }
     return *currentEngine;
 }
 
 Engine* Engine::CurrentOrNull()
 {
     return currentEngine;
+}
+
+Engine::Scope::Scope(Engine& engine) : previous(currentEngine)
+{
+    currentEngine = &engine;
+}
+
+Engine::Scope::~Scope()
+{
+    currentEngine = previous && IsLiveHere(previous) ? previous : (liveEngines.empty() ? nullptr : liveEngines.back());
+}
+
+SessionState& CurrentSession()
+{
+    return Engine::Current().Session();
+}
+
+InputEvents& InputEvents::Get()
+{
+    return Engine::Current().Input();
 }
 
 void Engine::SetAudio(std::unique_ptr<AudioDevice> device)
@@ -371,6 +417,7 @@ void Engine::QueueInput(std::function<void()> action)
 void Engine::Frame(double deltaSeconds)
 {
     assert(!inFrame && "Frame called from inside a frame");
+    Scope entered(*this);
     inFrame = true;
     clock->BeginFrame(deltaSeconds);
     ++frameCount;
@@ -400,6 +447,7 @@ void Engine::Frame(double deltaSeconds)
 
 void Engine::SetApplicationFocus(bool hasFocus)
 {
+    Scope entered(*this);
     for(Handle<Component>& h : ActiveComponents())
         if(Component* c = h.Get(); c && c->IsActiveAndEnabled())
             c->OnApplicationFocus(hasFocus);
@@ -409,6 +457,7 @@ void Engine::Quit()
 {
     if(quit)
         return;
+    Scope entered(*this);
     for(Handle<Component>& h : ActiveComponents())
         if(Component* c = h.Get(); c && c->IsActiveAndEnabled())
             c->OnApplicationQuit();

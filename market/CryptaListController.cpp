@@ -12,10 +12,17 @@ void CryptaListController::Start()
 {
     DrawCryptaList();
     Handle<CryptaListController> self(this);
-    MiningEngineController::SetCryptaList(this, [self](int cryptaId) {
+    amountListener = MiningEngineController::onCryptaAmountChanged.AddListener([self](int cryptaId) {
         if(CryptaListController* list = self.Get())
             list->UpdateCryptaRow(cryptaId);
     });
+}
+
+void CryptaListController::OnDestroy()
+{
+    if(amountListener)
+        MiningEngineController::onCryptaAmountChanged.RemoveListener(amountListener);
+    amountListener = 0;
 }
 
 void CryptaListController::DrawCryptaList()

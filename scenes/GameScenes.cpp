@@ -1,8 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
-#include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -11,10 +9,8 @@
 #include "scenes/HomeScene.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
-#include "state/GameDataController.h"
 #include "state/GameParams.h"
 #include "state/PreloadController.h"
-#include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "ui/StartSceneController.h"
 #include "ui/TranslatePopupController.h"
@@ -62,7 +58,6 @@ GameObject* AddLanguagePopup(GameObject* parent)
 
 void BuildPreload(Engine& engine, Scene&)
 {
-    AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
     MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 40.f}, {520.f, 260.f}});
@@ -73,7 +68,6 @@ void BuildPreload(Engine& engine, Scene&)
 
 void BuildStart(Engine& engine, Scene&)
 {
-    AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
     MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 120.f}, {520.f, 260.f}});
@@ -88,20 +82,6 @@ void BuildStart(Engine& engine, Scene&)
     controller->translatePopup = AddLanguagePopup(canvas);
 }
 
-}
-
-void AddSingleInstances(Engine& engine)
-{
-    // The keeper first: the others reach the saved state through it when they are created.
-    engine.CreateObject("GameData")->AddComponent<GameDataController>();
-    engine.CreateObject("MiningEngine")->AddComponent<MiningEngineController>();
-    GameObject* soundsObject = engine.CreateObject("GameSounds");
-    auto* sounds = soundsObject->AddComponent<GameSoundsController>();
-    auto* effects = soundsObject->AddChild("Sound")->AddComponent<AudioSource>();
-    auto* music = soundsObject->AddChild("Music")->AddComponent<AudioSource>();
-    music->loop = true;
-    sounds->sound = effects;
-    sounds->music = music;
 }
 
 void RegisterGameScenes(Engine& engine)

@@ -16,11 +16,11 @@
 #include <cmath>
 #include <set>
 
-std::map<int, Item> ItemData::itemList;
-Event<int, int> ItemData::onWorkerItemBought;
-Event<int> ItemData::onInterstitialItemPurchased;
-
 namespace {
+ItemData::State& Self()
+{
+    return CurrentSession().Get<ItemData::State>();
+}
 
 constexpr int coolerCheapItems = 7;
 constexpr int upgradeItemPrice = 5;
@@ -159,6 +159,7 @@ void ItemData::ItemsListData()
 {
     const std::vector<int> inserted = ReadInsertedLevels();
     const double factor = GetItemReduction();
+    std::map<int, Item>& itemList = Self().itemList;
     itemList.clear();
     for(const ItemRow& row : itemRows)
         itemList.emplace(row.index, Item(row.index, row.nameKey, LocalizationManager::GetTranslationText(row.nameKey),
@@ -174,30 +175,31 @@ void ItemData::UpdateItemsListData()
 void ItemData::UpdateItemsListDataPrice()
 {
     const double factor = GetItemReduction();
-    for(auto& [index, item] : itemList)
+    for(auto& [index, item] : Self().itemList)
         item.UpdatePrice(factor);
 }
 
 void ItemData::UpdateItemsListDataBatteries()
 {
     const std::vector<int> inserted = ReadInsertedLevels();
-    for(auto& [index, item] : itemList)
+    for(auto& [index, item] : Self().itemList)
         item.UpdateInsertedBatteryLevel(inserted[index - 1]);
 }
 
 void ItemData::TranslateItemsList()
 {
-    for(auto& [index, item] : itemList)
+    for(auto& [index, item] : Self().itemList)
         item.UpdateTitle(LocalizationManager::GetTranslationText(item.GetNameKey()));
 }
 
 const std::map<int, Item>& ItemData::GetItemList()
 {
-    return itemList;
+    return Self().itemList;
 }
 
 const Item* ItemData::GetItem(int level)
 {
+    const std::map<int, Item>& itemList = Self().itemList;
     auto it = itemList.find(level);
     if(it == itemList.end())
     {
@@ -326,7 +328,7 @@ void ItemData::BuyPreviousItems()
         return;
     const std::vector<int> selected = keeper->GetItemSelectedByWorkersList();
     const int homeSelection = ElementOr(selected, 0, 1);
-    for(const auto& [j, item] : itemList)
+    for(const auto& [j, item] : Self().itemList)
     {
         if(j >= homeSelection)
             break;
@@ -401,9 +403,3 @@ std::string ItemData::FormatWeight(float weight)
     return std::string(buffer, result.ptr);
 }
 
-void ItemData::ResetStatics()
-{
-    itemList.clear();
-    onWorkerItemBought.RemoveAllListeners();
-    onInterstitialItemPurchased.RemoveAllListeners();
-}

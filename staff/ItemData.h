@@ -3,6 +3,7 @@
 // show of items and coins the player has not reached yet.
 
 #include "engine/Event.h"
+#include "engine/SessionState.h"
 #include "staff/Item.h"
 
 #include <map>
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-// A process-wide static catalogue, built when the mining engine starts and again after a game reset; between
+// A static catalogue of the running game (its session), built when the mining engine starts and again after a game reset; between
 // builds only prices, titles and inserted battery levels change, through the three Update operations.
 //
 // Worker numbers: 0 is the home (the player's own room), 1..n the hired workers. A worker's owned items and the
@@ -60,10 +61,17 @@ public:
     // Buys for the home, in catalogue order, every item below its selected item that it does not own yet and
     // the money covers at that moment; then rebuilds the home's coin draw. Owned items are never charged again.
     static void BuyPreviousItems();
+    // The catalogue's part of the game's session.
+    struct State {
+        std::map<int, Item> itemList;
+        Event<int, int> onWorkerItemBought;
+        Event<int> onInterstitialItemPurchased;
+    };
+
     // Raised by BuyItem for a worker (not the home): (workerId, itemId).
-    static Event<int, int> onWorkerItemBought;
+    static constexpr SessionEvent<State, &State::onWorkerItemBought> onWorkerItemBought{};
     // Raised by BuyItem for an item above 3: the reward dispatcher shows the item-purchase interstitial.
-    static Event<int> onInterstitialItemPurchased;
+    static constexpr SessionEvent<State, &State::onInterstitialItemPurchased> onInterstitialItemPurchased{};
 
     // ---- what the shop and the room may show ----
     // An item more than three above the owner's highest owned item is out of sight.
@@ -85,9 +93,4 @@ public:
     // A weight in its shortest decimal form (0.1, 2.5, 50), as the shop writes it.
     static std::string FormatWeight(float weight);
 
-    // Back to process start: no rows, no listeners. For tests and the driver.
-    static void ResetStatics();
-
-private:
-    static std::map<int, Item> itemList;
 };

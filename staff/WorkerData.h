@@ -2,13 +2,14 @@
 // The worker roster: 105 hireable workers, the money each hired worker has mined, and the hiring rules.
 
 #include "engine/Event.h"
+#include "engine/SessionState.h"
 #include "staff/Worker.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-// A process-wide static catalogue. Two parts with different lifetimes:
+// A static catalogue of the running game (its session). Two parts with different lifetimes:
 //
 // - The mined list (one money value per hired worker, element w - 1 for worker w) and its total are read once
 //   from the saved state on the first use of any of their operations, live in memory afterwards and are written
@@ -72,19 +73,20 @@ public:
     // the new worker's number. Returns the price of the following hire. Does nothing (logged, returns 0) when
     // no worker can be hired.
     static double HireWorkerForPrice(double price);
-    // Raised after a paid hire with the new worker's number, for the screens (new card, buttons, counts).
-    static Event<int> onWorkerHired;
+    // The roster's part of the game's session.
+    struct State {
+        std::map<int, Worker> workerList;
+        std::vector<double> workerMiningDataList;
+        double totalWorkerMined = 0;
+        bool minedListLoaded = false;
+        bool rowsBuilt = false;
+        Event<int> onWorkerHired;
+    };
 
-    // Back to process start: no rows, mined list not yet read, no listeners. For tests and the driver.
-    static void ResetStatics();
+    // Raised after a paid hire with the new worker's number, for the screens (new card, buttons, counts).
+    static constexpr SessionEvent<State, &State::onWorkerHired> onWorkerHired{};
 
 private:
     static void EnsureMinedListLoaded();
     static void EnsureRowsBuilt();
-
-    static std::map<int, Worker> workerList;
-    static std::vector<double> workerMiningDataList;
-    static double totalWorkerMined;
-    static bool minedListLoaded;
-    static bool rowsBuilt;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The headless game the game's tests run on: every process-wide static back at its process-start value before
-// and after each test, a fresh engine (manual clock at a chosen instant, in-memory store, seeded random source,
-// the shipped assets or a test's own), the game state keeper, remote values under the test's control, and the
-// helpers the subsystem tests share.
+// The headless game the game's tests run on: a fresh engine for each test (manual clock at a chosen instant,
+// in-memory store, seeded random source, the shipped assets or a test's own) with the game's state installed in
+// its session, the game state keeper, remote values under the test's control, and the helpers the subsystem tests
+// share. Each engine is a new game: nothing of an earlier test or run survives it.
 
 #include "economy/MiningData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
-#include "scenes/ProcessState.h"
+#include "scenes/GameSession.h"
+#include "services/GameServices.h"
 #include "staff/ItemData.h"
 #include "state/GameDataController.h"
 #include "tests/common/TestRemoteValues.h"
@@ -42,22 +43,18 @@ protected:
     {
         if(setup.quietLog)
             quiet.emplace();
-        ResetProcessState();
         StartEngine(setup.start, nullptr);
         AddGameObjects();
     }
 
     // Ends this run as a quit would (the keeper's last save included) and starts the game again on the same saved
-    // values at `now`, as a new process would: every process-wide static back at its start value, a new engine,
-    // the same objects made again. `beforeStart` may change the saved values before anything reads them.
+    // values at `now`, as a new process would: a new engine with a new session, the same objects made again.
+    // `beforeStart` may change the saved values before anything reads them.
     void Relaunch(DateTime now, const std::function<void(SettingsStore&)>& beforeStart = {})
     {
         engine->Quit();
         auto saved = engine->Settings().AllValues();
-        if(GameDataController::engine)
-            GameDataController::engine->SetRemoteValues(nullptr);
         engine.reset();
-        ResetProcessState();
         auto store = std::make_unique<MemorySettingsStore>();
         store->ReplaceAll(saved);
         if(beforeStart)
@@ -69,10 +66,7 @@ protected:
 
     void TearDown() override
     {
-        if(GameDataController::engine)
-            GameDataController::engine->SetRemoteValues(nullptr);
         engine.reset();
-        ResetProcessState();
         quiet.reset();
     }
 
@@ -85,14 +79,15 @@ protected:
         if(store)
             services.settings = std::move(store);
         engine = std::make_unique<Engine>(std::move(services));
+        InstallGameState(*engine);
     }
 
     // Makes the objects the test starts with on the fresh engine: by default the keeper alone on its object, as
     // a subsystem test needs it. A fixture that starts the game as a scene does makes its own.
     virtual void AddGameObjects() { keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>(); }
 
-    // Lets the keeper read `remote`, which is not ready until the test says so.
-    void UseTestRemoteValues() { keeper->SetRemoteValues(&remote); }
+    // Makes `remote` the game's remote configuration; it is not ready until the test says so.
+    void UseTestRemoteValues() { GameServices::Current().remoteConfig = remoteValues; }
 
     // The catalogues the mining engine builds first when it starts, in its order, without starting it.
     static void BuildCatalogues()
@@ -131,5 +126,6 @@ protected:
     std::optional<LogCapture> quiet;
     std::unique_ptr<Engine> engine;
     GameDataController* keeper = nullptr;
-    TestRemoteValues remote;
+    std::shared_ptr<TestRemoteValues> remoteValues = std::make_shared<TestRemoteValues>();
+    TestRemoteValues& remote = *remoteValues;
 };
