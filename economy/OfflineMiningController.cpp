@@ -4,6 +4,7 @@
 #include "economy/MinedCoinsController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/GameServices.h"
 #include "staff/ItemData.h"
 #include "state/GameDataController.h"
 #include "state/Rounding.h"
@@ -159,10 +160,7 @@ void OfflineMiningController::NoBonus()
 void OfflineMiningController::DoubleMining()
 {
     ClosePanel();
-    if(playDoubleMiningAdv)
-        playDoubleMiningAdv(offlineMinedCryptaList);
-    else
-        Log::Warning("OfflineMiningController: no reward dispatcher for the doubled haul; nothing is collected");
+    GameServices::Rewards().PlayDoubleMiningAdv(offlineMinedCryptaList);
 }
 
 void OfflineMiningController::CollectOfflineCoinsWithoutDouble()

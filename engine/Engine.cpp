@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include "engine/AudioDevice.h"
-#include "engine/FakeHttpClient.h"
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Platform.h"
@@ -40,9 +39,9 @@ Engine::Engine(EngineServices services)
     if(!settings)
         settings = std::make_unique<MemorySettingsStore>();
     if(!http)
-        http = std::make_unique<FakeHttpClient>();
+        http = std::make_unique<HttpClientNotAvailable>();
     if(!platform)
-        platform = std::make_unique<FakePlatform>();
+        platform = std::make_unique<PlatformNotAvailable>();
     if(!audio)
         audio = std::make_unique<SilentAudioDevice>();
     persistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
@@ -120,7 +119,7 @@ void Engine::SetAudio(std::unique_ptr<AudioDevice> device)
 
 void Engine::SetHttp(std::unique_ptr<HttpClient> client)
 {
-    http = client ? std::move(client) : std::make_unique<FakeHttpClient>();
+    http = client ? std::move(client) : std::make_unique<HttpClientNotAvailable>();
 }
 
 void Engine::SetSettings(std::unique_ptr<SettingsStore> store)

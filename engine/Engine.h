@@ -24,7 +24,8 @@
 #include <vector>
 
 // What an engine is made of. Anything left empty gets a default: a manual clock at the epoch, an in-memory
-// store, a fake HTTP client that never answers, a fake platform, the silent audio device.
+// store, no HTTP client (every request fails, HttpClientNotAvailable), no platform (PlatformNotAvailable), the
+// silent audio device. The executable gives the real ones (app/GameApp.cpp); tests give their fakes.
 struct EngineServices {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SettingsStore> settings;

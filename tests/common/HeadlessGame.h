@@ -1,6 +1,6 @@
 #pragma once
 // The headless game the game's tests run on: a fresh engine for each test (manual clock at a chosen instant,
-// in-memory store, seeded random source, the shipped assets or a test's own) with the game's state installed in
+// in-memory store, seeded random source, the fake platform and HTTP client, the shipped assets or a test's own) with the game's state installed in
 // its session, the game state keeper, remote values under the test's control, and the helpers the subsystem tests
 // share. Each engine is a new game: nothing of an earlier test or run survives it.
 
@@ -12,6 +12,8 @@
 #include "services/GameServices.h"
 #include "staff/ItemData.h"
 #include "state/GameDataController.h"
+#include "tests/common/FakeHttpClient.h"
+#include "tests/common/FakePlatform.h"
 #include "tests/common/TestRemoteValues.h"
 #include "upgrades/CoolerData.h"
 #include "upgrades/GameUpgradeData.h"
@@ -76,6 +78,8 @@ protected:
         services.seed = setup.seed;
         services.clock = std::make_unique<ManualClock>(now);
         services.assetRoot = setup.assetRoot;
+        services.platform = std::make_unique<FakePlatform>();
+        services.http = std::make_unique<FakeHttpClient>();
         if(store)
             services.settings = std::move(store);
         engine = std::make_unique<Engine>(std::move(services));

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "tests/common/FakePlatform.h"
 #include "i18n/LocalizationManager.h"
 #include "scenes/GameSession.h"
 #include "i18n/StringParameter.h"

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Platform.h"
+#include "tests/common/FakePlatform.h"
 #include "i18n/LocalizationManager.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
