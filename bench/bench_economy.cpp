@@ -10,6 +10,7 @@
 #include "economy/OfflineMiningController.h"
 #include "engine/Engine.h"
 #include "i18n/LocalizationManager.h"
+#include "scenes/GameSession.h"
 #include "staff/ItemData.h"
 #include "staff/WorkerData.h"
 #include "state/GameDataController.h"
@@ -36,6 +37,7 @@ struct LateGame {
         services.seed = 99;
         services.clock = std::make_unique<ManualClock>(DateTime{std::chrono::seconds{1700000000}});
         engine = std::make_unique<Engine>(std::move(services));
+        InstallGameState(*engine);
         keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
         engine->Frame(1. / 60.);
 

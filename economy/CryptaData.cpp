@@ -177,10 +177,12 @@ std::map<int, Crypta>& CryptaData::GetCryptaList()
 
 Crypta* CryptaData::FindCoinData(int cryptaId)
 {
-    EnsureBuilt();
+    State& state = Self();
+    if(!state.built)
+        Build();
     if(cryptaId < 1 || cryptaId > cryptaCount)
         return nullptr;
-    return Self().byIndex[static_cast<size_t>(cryptaId)];
+    return state.byIndex[static_cast<size_t>(cryptaId)];
 }
 
 Crypta& CryptaData::GetCoinData(int cryptaId)

@@ -18,6 +18,14 @@ namespace {
 thread_local Engine* currentEngine = nullptr;
 thread_local std::vector<Engine*> liveEngines;
 
+// Every change of the current engine goes through here, so the session the game's static names read (kept apart
+// for speed, SessionState.h) always belongs to it.
+void MakeCurrent(Engine* engine)
+{
+    currentEngine = engine;
+    SessionState::currentOnThisThread = engine ? &engine->Session() : nullptr;
+}
+
 bool IsLiveHere(const Engine* engine)
 {
     return std::find(liveEngines.begin(), liveEngines.end(), engine) != liveEngines.end();
@@ -46,14 +54,14 @@ Engine::Engine(EngineServices services)
         audio = std::make_unique<SilentAudioDevice>();
     persistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
     liveEngines.push_back(this);
-    currentEngine = this;
+    MakeCurrent(this);
 }
 
 Engine::~Engine()
 {
     // The objects' last calls and the session's end belong to this game, whichever engine was current.
     Engine* previous = currentEngine;
-    currentEngine = this;
+    MakeCurrent(this);
     // Tear down with the full lifecycle, as the end of the process would, so OnDestroy hooks still run while
     // every service and every part of the session is alive.
     if(!quit)
@@ -69,9 +77,9 @@ Engine::~Engine()
     session.Clear();
     std::erase(liveEngines, this);
     if(previous != this && IsLiveHere(previous))
-        currentEngine = previous;
+        MakeCurrent(previous);
     else
-        currentEngine = liveEngines.empty() ? nullptr : liveEngines.back();
+        MakeCurrent(liveEngines.empty() ? nullptr : liveEngines.back());
 }
 
 Engine& Engine::Current()
@@ -94,17 +102,18 @@ Engine* Engine::CurrentOrNull()
 
 Engine::Scope::Scope(Engine& engine) : previous(currentEngine)
 {
-    currentEngine = &engine;
+    MakeCurrent(&engine);
 }
 
 Engine::Scope::~Scope()
 {
-    currentEngine = previous && IsLiveHere(previous) ? previous : (liveEngines.empty() ? nullptr : liveEngines.back());
+    MakeCurrent(previous && IsLiveHere(previous) ? previous : (liveEngines.empty() ? nullptr : liveEngines.back()));
 }
 
-SessionState& CurrentSession()
+SessionState& SessionState::NoGameOnThisThread()
 {
-    return Engine::Current().Session();
+    (void)Engine::Current();   // stops with its message
+    std::abort();
 }
 
 InputEvents& InputEvents::Get()

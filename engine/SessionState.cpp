@@ -13,6 +13,8 @@ std::string ReadableTypeName(const std::type_info& type)
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
+thread_local constinit SessionState* SessionState::currentOnThisThread = nullptr;
+
 SessionState::~SessionState()
 {
     Clear();

@@ -68,6 +68,12 @@ public:
     // Destroys every part now, newest first (the engine's destructor, once its objects are gone).
     void Clear();
 
+    // The session of the engine current on this thread (Engine::Current()), kept by the engine as it changes so
+    // that the game's static names reach their part with one thread-local read; nullptr while no game runs here.
+    static thread_local constinit SessionState* currentOnThisThread;
+    // Stops the game with the engine's message (no game runs on this thread).
+    [[noreturn]] static SessionState& NoGameOnThisThread();
+
 private:
     struct HolderBase {
         virtual ~HolderBase() = default;
@@ -97,7 +103,12 @@ private:
 std::string ReadableTypeName(const std::type_info& type);
 
 // The session of the game running on this thread (Engine::Current().Session()).
-SessionState& CurrentSession();
+inline SessionState& CurrentSession()
+{
+    if(SessionState* session = SessionState::currentOnThisThread)
+        return *session;
+    SessionState::NoGameOnThisThread();
+}
 
 // ---- forwarders: static names that stand for a member of a part of the running game's session ----
 // Each is an empty constant; every operation finds the part in CurrentSession() (and stops the game when that part
