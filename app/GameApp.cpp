@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/GameServicesInstall.h"
 #include "app/HeadlessDriver.h"
 #include "engine/CurlHttpClient.h"
 #include "engine/Engine.h"
@@ -7,9 +8,7 @@
 #include "engine/Platform.h"
 #include "engine/SaveArchive.h"
 #include "engine/SqliteSettingsStore.h"
-#include "i18n/ArabicShaper.h"
-#include "scenes/GameScenes.h"
-#include "scenes/ProcessState.h"
+#include "scenes/GameSession.h"
 #include "state/SceneNames.h"
 
 #ifdef CRYPTA_HAS_WINDOW
@@ -72,7 +71,10 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     auto engine = std::make_unique<Engine>(std::move(services));
     // Backups are named by the game's clock (the manual one in headless runs).
     storeSeen->SetClock(&engine->GetClock());
-    RegisterGameScenes(*engine);
+    // The composition root: the game's state, then its services, then its scenes and single instances.
+    InstallGameState(*engine);
+    InstallGameServices(*engine, options);
+    StartGame(*engine);
     engine->LoadScene(SceneNames::preload);
     return engine;
 }
@@ -130,11 +132,9 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     std::optional<std::filesystem::path> assets = FindGameAssets(options, std::cerr);
     if(!assets)
         return 1;
-    ResetProcessState();
     bool headless = options.headless;
     int code = 0;
 #ifdef CRYPTA_HAS_WINDOW
-    ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
     if(!headless && !CanOpenWindow())
     {
         std::cerr << "; starting in --headless mode\n";
@@ -148,7 +148,6 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
         window.maxFrames = options.frames;
         code = RunWindowed(*engine, window);
         engine.reset();
-        ResetProcessState();
         return code == windowUnavailable ? 1 : code;
     }
 #else
@@ -195,6 +194,5 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     offscreen.reset();
 #endif
     engine.reset();
-    ResetProcessState();
     return code;
 }

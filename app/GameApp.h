@@ -15,9 +15,9 @@ class Engine;
 std::optional<std::filesystem::path> FindGameAssets(const GameOptions& options, std::ostream& errors);
 
 // Makes the engine with its real services: the assets of assetFolder, the SQLite store in the data folder,
-// libcurl, the desktop platform, the manual clock (headless, starting at options.now) or the real one, and
-// registers every scene, then asks for the preload scene. The caller owns the engine, attaches what draws and
-// measures, then calls StartPreload.
+// libcurl, the desktop platform, the manual clock (headless, starting at options.now) or the real one; installs
+// the game's state and services, starts the game (scenes and single instances, scenes/GameSession.h), then asks
+// for the preload scene. The caller owns the engine, attaches what draws and measures, then calls StartPreload.
 std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless,
                                        const std::filesystem::path& assetFolder);
 

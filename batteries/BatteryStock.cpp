@@ -135,20 +135,12 @@ std::string FinishedEndText()
 
 Event<>& BatteryStock::onBatteryListChanged()
 {
-    static Event<> event;
-    return event;
+    return CurrentSession().Get<State>().batteryListChanged;
 }
 
 Event<>& BatteryStock::onInsertedItemListChanged()
 {
-    static Event<> event;
-    return event;
-}
-
-void BatteryStock::ResetStatics()
-{
-    onBatteryListChanged().RemoveAllListeners();
-    onInsertedItemListChanged().RemoveAllListeners();
+    return CurrentSession().Get<State>().insertedItemListChanged;
 }
 
 int BatteryStock::GetRemainingSeconds(DateTime endTime)

@@ -99,6 +99,9 @@ public:
     // Raised after an insertion, a removal start or a completed removal, so a shown items list can redraw.
     static Event<>& onInsertedItemListChanged();
 
-    // Clears the two events' listeners (tests and the driver between runs).
-    static void ResetStatics();
+    // The two events, a part of the game's session.
+    struct State {
+        Event<> batteryListChanged;
+        Event<> insertedItemListChanged;
+    };
 };

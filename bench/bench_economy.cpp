@@ -14,6 +14,7 @@
 #include "economy/OfflineMiningController.h"
 #include "engine/Engine.h"
 #include "i18n/LocalizationManager.h"
+#include "scenes/GameSession.h"
 #include "state/GameDataController.h"
 #include "state/Scenes.h"
 
@@ -36,6 +37,7 @@ struct LateGame {
         services.seed = 99;
         services.clock = std::make_unique<ManualClock>(DateTime{std::chrono::seconds{1700000000}});
         engine = std::make_unique<Engine>(std::move(services));
+        InstallGameState(*engine);
         keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
         engine->Frame(1. / 60.);
 
@@ -182,8 +184,7 @@ static void BM_BuildAllCatalogues(benchmark::State& state)
         GameUpgradeData::GameUpgradeListData();
         ItemData::ItemsListData();
         WorkerData::WorkerListData();
-        CryptaData::ResetStatics();
-        CryptaData::EnsureBuilt();
+        CryptaData::Build();
     }
 }
 BENCHMARK(BM_BuildAllCatalogues)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "market/CryptaListController.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 #include "state/SceneNames.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,8 @@ struct HomeFrames {
     explicit HomeFrames(bool everyItem)
     {
         Engine& engine = *game.engine;
-        RegisterGameScenes(engine);
+        // The game as at boot: its scenes and the single instances (the bench's keeper stays the one).
+        StartGame(engine);
         if(everyItem)
             for(int item = 1; item <= 52; ++item)
                 game.keeper->UpdatePurchasedItemList(0, item, true);

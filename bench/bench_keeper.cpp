@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SqliteSettingsStore.h"
+#include "scenes/GameSession.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
 #include "state/JsonHelper.h"
@@ -72,11 +73,11 @@ void BM_LocalSaveGame(benchmark::State& state)
 {
     std::filesystem::path dir = BenchDir("store");
     {
-        GameDataController::ResetStatics();
         EngineServices services;
         services.clock = std::make_unique<ManualClock>(DateTime{std::chrono::seconds{1700000000}});
         services.settings = SqliteSettingsStore::Open(dir);
         Engine engine(std::move(services));
+        InstallGameState(engine);
         GameDataController* keeper = engine.CreateObject("GameData")->AddComponent<GameDataController>();
         LateGameCounters counters;
         counters.keeper = keeper;
@@ -91,7 +92,6 @@ void BM_LocalSaveGame(benchmark::State& state)
             state.SkipWithError(engine.Settings().LastError().c_str());
         keeper->SetEconomyCounters(nullptr);
     }
-    GameDataController::ResetStatics();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LocalSaveGame)->Unit(benchmark::kMicrosecond);

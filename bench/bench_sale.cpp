@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SqliteSettingsStore.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 #include "state/GameDataController.h"
 #include "upgrades/BonusMiningUpgrade.h"
 
@@ -36,8 +36,7 @@ struct DiskGame {
         services.clock = std::make_unique<ManualClock>(DateTime{std::chrono::seconds{1700000000}});
         services.settings = SqliteSettingsStore::Open(folder);
         engine = std::make_unique<Engine>(std::move(services));
-        RegisterGameScenes(*engine);
-        AddSingleInstances(*engine);
+        StartGameSession(*engine);
         engine->Frame(1. / 60.);
         GameDataController::engine->UpdatePlayerMoneyBy(1e30);
     }

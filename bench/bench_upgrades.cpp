@@ -49,8 +49,7 @@ void BM_BuildAllCatalogues(benchmark::State& state)
     CatalogueGame game;
     for(auto _ : state)
     {
-        CryptaData::ResetStatics();
-        CryptaData::EnsureBuilt();
+        CryptaData::Build();
         CoolerData::UpdateCoolerUpgradeListData();
         GameUpgradeData::UpdateGameUpgradeListData();
         ItemData::UpdateItemsListData();

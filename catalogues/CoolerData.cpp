@@ -1,6 +1,7 @@
 #include "catalogues/CoolerData.h"
 
 #include "catalogues/CatalogueNumbers.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "state/GameDataController.h"
@@ -11,9 +12,12 @@
 #include <string>
 #include <string_view>
 
-std::map<int, Cooler> CoolerData::coolerList;
-
 namespace {
+CoolerData::State& Self()
+{
+    return CurrentSession().Get<CoolerData::State>();
+}
+
 using Run = CatalogueNumbers::Run;
 
 Run Row(int row, double value)
@@ -299,6 +303,7 @@ std::map<int, CoolerUpgradeData> CoolerData::BuildRows(int coolerId)
 void CoolerData::CoolerUpgradeListData()
 {
     const std::vector<int> levels = ReadSavedLevels();
+    std::map<int, Cooler>& coolerList = Self().coolerList;
     coolerList.clear();
     for(int id = 1; id <= kCoolerCount; ++id)
     {
@@ -317,9 +322,9 @@ void CoolerData::UpdateCoolerUpgradeListData()
 
 std::map<int, Cooler>& CoolerData::GetCoolerList()
 {
-    if(coolerList.empty())
+    if(Self().coolerList.empty())
         CoolerUpgradeListData();
-    return coolerList;
+    return Self().coolerList;
 }
 
 Cooler& CoolerData::GetCooler(int coolerId)
@@ -342,13 +347,13 @@ std::vector<int> CoolerData::GetDefaultCoolerUpgradeLevelList()
 
 void CoolerData::UpdateCoolerUpgradeListLevel()
 {
-    if(coolerList.empty())
+    if(Self().coolerList.empty())
     {
         CoolerUpgradeListData();
         return;
     }
     const std::vector<int> levels = ReadSavedLevels();
-    for(auto& [id, cooler] : coolerList)
+    for(auto& [id, cooler] : Self().coolerList)
         cooler.UpdateLevel(SavedLevel(levels, id));
 }
 
@@ -362,7 +367,3 @@ void CoolerData::TranslateCoolerUpgradeList()
     }
 }
 
-void CoolerData::ResetStatics()
-{
-    coolerList.clear();
-}

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue of the nine coolers with their level tables, built once per process.
+// The catalogue of the nine coolers with their level tables, built once per game.
 
 #include "catalogues/Cooler.h"
 
@@ -41,9 +41,8 @@ public:
     // The level rows of one cooler as built from its rules (the catalogue's source; tests read it directly).
     static std::map<int, CoolerUpgradeData> BuildRows(int coolerId);
 
-    // Puts the catalogue back to process start: empty, built again on next use.
-    static void ResetStatics();
-
-private:
-    static std::map<int, Cooler> coolerList;
+    // The catalogue's part of the game's session: empty until built (on first use).
+    struct State {
+        std::map<int, Cooler> coolerList;
+    };
 };

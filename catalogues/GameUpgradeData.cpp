@@ -1,6 +1,7 @@
 #include "catalogues/GameUpgradeData.h"
 
 #include "catalogues/CatalogueNumbers.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "state/GameDataController.h"
@@ -12,9 +13,12 @@
 #include <string>
 #include <string_view>
 
-std::map<int, GameUpgrade> GameUpgradeData::gameUpgradeList;
-
 namespace {
+GameUpgradeData::State& Self()
+{
+    return CurrentSession().Get<GameUpgradeData::State>();
+}
+
 using Run = CatalogueNumbers::Run;
 
 Run Row(int row, double value)
@@ -191,6 +195,7 @@ std::map<int, UpgradeData> GameUpgradeData::BuildRows(int gameUpgradeId)
 void GameUpgradeData::GameUpgradeListData()
 {
     const std::vector<int> levels = ReadSavedLevels();
+    std::map<int, GameUpgrade>& gameUpgradeList = Self().gameUpgradeList;
     gameUpgradeList.clear();
     for(int id = 1; id <= kUpgradeCount; ++id)
     {
@@ -209,9 +214,9 @@ void GameUpgradeData::UpdateGameUpgradeListData()
 
 std::map<int, GameUpgrade>& GameUpgradeData::GetDefaultGameUpgradeList()
 {
-    if(gameUpgradeList.empty())
+    if(Self().gameUpgradeList.empty())
         GameUpgradeListData();
-    return gameUpgradeList;
+    return Self().gameUpgradeList;
 }
 
 GameUpgrade& GameUpgradeData::GetGameUpgrade(int gameUpgradeId)
@@ -234,13 +239,13 @@ std::vector<int> GameUpgradeData::GetDefaultGameUpgradeLevelList()
 
 void GameUpgradeData::UpdateGameUpgradeListLevel()
 {
-    if(gameUpgradeList.empty())
+    if(Self().gameUpgradeList.empty())
     {
         GameUpgradeListData();
         return;
     }
     const std::vector<int> levels = ReadSavedLevels();
-    for(auto& [id, upgrade] : gameUpgradeList)
+    for(auto& [id, upgrade] : Self().gameUpgradeList)
         upgrade.UpdateLevel(SavedLevel(levels, id));
 }
 
@@ -254,7 +259,3 @@ void GameUpgradeData::TranslateCoolerUpgradeList()
     }
 }
 
-void GameUpgradeData::ResetStatics()
-{
-    gameUpgradeList.clear();
-}

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue of the nine game upgrades with their level tables, built once per process.
+// The catalogue of the nine game upgrades with their level tables, built once per game.
 
 #include "catalogues/GameUpgrade.h"
 
@@ -38,9 +38,8 @@ public:
     // The level rows of one upgrade as built from its tables (the catalogue's source; tests read it directly).
     static std::map<int, UpgradeData> BuildRows(int gameUpgradeId);
 
-    // Puts the catalogue back to process start: empty, built again on next use.
-    static void ResetStatics();
-
-private:
-    static std::map<int, GameUpgrade> gameUpgradeList;
+    // The catalogue's part of the game's session: empty until built (on first use).
+    struct State {
+        std::map<int, GameUpgrade> gameUpgradeList;
+    };
 };

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-// A static catalogue built once per process. Position j is the j-th coin of an item's coin list in its stored
+// A constant catalogue, shared by every game of the process. Position j is the j-th coin of an item's coin list in its stored
 // order; a position without an entry has no multiplier. Every item lists at most seven coins and Bitcoin, when
 // listed, is the last, so no level multiplies Bitcoin.
 class InsertBonusData {
@@ -24,8 +24,4 @@ public:
     // multiplier) for every coin position the level has an entry for, in position order. The insert popup lists
     // these lines; only the home's highest item applies them.
     static std::vector<std::pair<int, int>> GetCoinMultipliers(int batteryLevel, const ItemMiningCoins& coins);
-
-    // Puts the catalogue back to process start (tests and the driver between runs). The table is constant, so
-    // there is nothing to undo; it exists so the process-wide reset can treat every catalogue alike.
-    static void ResetStatics() {}
 };

@@ -3,6 +3,7 @@
 #include "catalogues/CoolerData.h"
 #include "catalogues/GameUpgradeData.h"
 #include "catalogues/WorkerData.h"
+#include "engine/SessionState.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
 #include "state/GameDataController.h"
@@ -12,9 +13,11 @@
 #include <cmath>
 #include <set>
 
-std::map<int, Item> ItemData::itemList;
-
 namespace {
+ItemData::State& Self()
+{
+    return CurrentSession().Get<ItemData::State>();
+}
 
 constexpr int coolerCheapItems = 7;
 constexpr int upgradeItemPrice = 5;
@@ -151,6 +154,7 @@ void ItemData::ItemsListData()
 {
     const std::vector<int> inserted = ReadInsertedLevels();
     const double factor = GetItemReduction();
+    std::map<int, Item>& itemList = Self().itemList;
     itemList.clear();
     for(const ItemRow& row : itemRows)
         itemList.emplace(row.index, Item(row.index, row.nameKey, LocalizationManager::GetTranslationText(row.nameKey),
@@ -166,30 +170,31 @@ void ItemData::UpdateItemsListData()
 void ItemData::UpdateItemsListDataPrice()
 {
     const double factor = GetItemReduction();
-    for(auto& [index, item] : itemList)
+    for(auto& [index, item] : Self().itemList)
         item.UpdatePrice(factor);
 }
 
 void ItemData::UpdateItemsListDataBatteries()
 {
     const std::vector<int> inserted = ReadInsertedLevels();
-    for(auto& [index, item] : itemList)
+    for(auto& [index, item] : Self().itemList)
         item.UpdateInsertedBatteryLevel(inserted[index - 1]);
 }
 
 void ItemData::TranslateItemsList()
 {
-    for(auto& [index, item] : itemList)
+    for(auto& [index, item] : Self().itemList)
         item.UpdateTitle(LocalizationManager::GetTranslationText(item.GetNameKey()));
 }
 
 const std::map<int, Item>& ItemData::GetItemList()
 {
-    return itemList;
+    return Self().itemList;
 }
 
 const Item* ItemData::GetItem(int level)
 {
+    const std::map<int, Item>& itemList = Self().itemList;
     auto it = itemList.find(level);
     if(it == itemList.end())
     {
@@ -292,9 +297,4 @@ std::string ItemData::FormatWeight(float weight)
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, weight, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
-}
-
-void ItemData::ResetStatics()
-{
-    itemList.clear();
 }

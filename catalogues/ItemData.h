@@ -3,13 +3,14 @@
 // coins the player has not reached yet.
 
 #include "catalogues/Item.h"
+#include "engine/SessionState.h"
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A process-wide static catalogue, built when the mining engine starts and again after a game reset; between
+// A static catalogue of the running game (its session), built when the mining engine starts and again after a game reset; between
 // builds only prices, titles and inserted battery levels change, through the three Update operations. The buying
 // rules, which also rebuild coin draws and mining amounts, are ItemPurchase's (staff/).
 //
@@ -65,9 +66,8 @@ public:
     // A weight in its shortest decimal form (0.1, 2.5, 50), as the shop writes it.
     static std::string FormatWeight(float weight);
 
-    // Back to process start: no rows. For tests and the driver.
-    static void ResetStatics();
-
-private:
-    static std::map<int, Item> itemList;
+    // The catalogue's part of the game's session.
+    struct State {
+        std::map<int, Item> itemList;
+    };
 };

@@ -1,5 +1,7 @@
 #include "catalogues/WorkerData.h"
 
+#include "engine/SessionState.h"
+
 #include "catalogues/CoolerData.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
@@ -12,13 +14,11 @@
 #include <string>
 #include <system_error>
 
-std::map<int, Worker> WorkerData::workerList;
-std::vector<double> WorkerData::workerMiningDataList;
-double WorkerData::totalWorkerMined = 0;
-bool WorkerData::minedListLoaded = false;
-bool WorkerData::rowsBuilt = false;
-
 namespace {
+WorkerData::State& Self()
+{
+    return CurrentSession().Get<WorkerData::State>();
+}
 
 constexpr int coolerCheapWorkers = 5;
 
@@ -96,45 +96,46 @@ std::array<double, WorkerData::maxWorkers> RosterBasePrices()
 
 void WorkerData::EnsureMinedListLoaded()
 {
-    if(minedListLoaded)
+    State& state = Self();
+    if(state.minedListLoaded)
         return;
-    minedListLoaded = true;
-    workerMiningDataList.clear();
-    totalWorkerMined = 0;
+    state.minedListLoaded = true;
+    state.workerMiningDataList.clear();
+    state.totalWorkerMined = 0;
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)
     {
         Log::Error("WorkerData: the game state keeper does not exist yet; the mined list starts empty");
         return;
     }
-    workerMiningDataList = keeper->GetWorkerMiningDataList();
-    if(int(workerMiningDataList.size()) > maxWorkers)
+    state.workerMiningDataList = keeper->GetWorkerMiningDataList();
+    if(int(state.workerMiningDataList.size()) > maxWorkers)
     {
         // The roster has no row past 105, so such workers could be neither shown nor upgraded. The stored key
         // keeps its text until the next save writes the shortened list.
-        Log::Error("WorkerData: the stored mined list holds " + std::to_string(workerMiningDataList.size())
+        Log::Error("WorkerData: the stored mined list holds " + std::to_string(state.workerMiningDataList.size())
                    + " workers, more than the roster's " + std::to_string(maxWorkers) + "; the rest are dropped");
-        workerMiningDataList.resize(maxWorkers);
+        state.workerMiningDataList.resize(maxWorkers);
     }
-    for(size_t i = 0; i < workerMiningDataList.size(); ++i)
-        if(!std::isfinite(workerMiningDataList[i]))
+    for(size_t i = 0; i < state.workerMiningDataList.size(); ++i)
+        if(!std::isfinite(state.workerMiningDataList[i]))
         {
             Log::Error("WorkerData: the stored mined amount of worker " + std::to_string(i + 1)
                        + " is not a finite number; it counts as 0");
-            workerMiningDataList[i] = 0;
+            state.workerMiningDataList[i] = 0;
         }
-    totalWorkerMined = keeper->GetTotalMiningAmount();
-    if(!std::isfinite(totalWorkerMined))
+    state.totalWorkerMined = keeper->GetTotalMiningAmount();
+    if(!std::isfinite(state.totalWorkerMined))
     {
         Log::Error("WorkerData: the stored total mined amount is not a finite number; it counts as 0");
-        totalWorkerMined = 0;
+        state.totalWorkerMined = 0;
     }
 }
 
 void WorkerData::EnsureRowsBuilt()
 {
     EnsureMinedListLoaded();
-    if(!rowsBuilt)
+    if(!Self().rowsBuilt)
         WorkerListData();
 }
 
@@ -144,29 +145,29 @@ void WorkerData::WorkerListData()
     // The rule's values never change, so the exact arithmetic runs once per process.
     static const std::array<double, maxWorkers> prices = RosterBasePrices();
     const double factor = GetWorkerReduction();
-    workerList.clear();
+    Self().workerList.clear();
     for(int n = 1; n <= maxWorkers; ++n)
     {
         std::string key = workerNameKeys[n - 1];
         std::string name = LocalizationManager::GetTranslationText(key);
         int picId = (n - 1) % portraitCount + 1;
-        workerList.emplace(n, Worker(n, std::move(key), std::move(name), picId, prices[n - 1],
-                                     prices[n - 1] * factor));
+        Self().workerList.emplace(n, Worker(n, std::move(key), std::move(name), picId, prices[n - 1],
+                                            prices[n - 1] * factor));
     }
-    rowsBuilt = true;
+    Self().rowsBuilt = true;
 }
 
 const std::map<int, Worker>& WorkerData::GetWorkerList()
 {
     EnsureRowsBuilt();
-    return workerList;
+    return Self().workerList;
 }
 
 const Worker* WorkerData::GetWorker(int id)
 {
     EnsureRowsBuilt();
-    auto it = workerList.find(id);
-    if(it == workerList.end())
+    auto it = Self().workerList.find(id);
+    if(it == Self().workerList.end())
     {
         Log::Error("WorkerData: there is no roster row " + std::to_string(id));
         return nullptr;
@@ -184,30 +185,30 @@ std::string WorkerData::GetWorkerNameKey(int id)
 const std::vector<double>& WorkerData::GetWorkerMiningDataList()
 {
     EnsureMinedListLoaded();
-    return workerMiningDataList;
+    return Self().workerMiningDataList;
 }
 
 double WorkerData::GetTotalWorkerMined()
 {
     EnsureMinedListLoaded();
-    return totalWorkerMined;
+    return Self().totalWorkerMined;
 }
 
 int WorkerData::GetWorkersAmount()
 {
     EnsureMinedListLoaded();
-    return int(workerMiningDataList.size());
+    return int(Self().workerMiningDataList.size());
 }
 
 double WorkerData::GetMinedAmount(int workerId)
 {
     EnsureMinedListLoaded();
-    if(workerId < 1 || workerId > int(workerMiningDataList.size()))
+    if(workerId < 1 || workerId > int(Self().workerMiningDataList.size()))
     {
         Log::Error("WorkerData: no hired worker " + std::to_string(workerId) + " to read a mined amount of");
         return 0;
     }
-    return workerMiningDataList[workerId - 1];
+    return Self().workerMiningDataList[workerId - 1];
 }
 
 void WorkerData::UpdateMinedAmount(int workerId, double addAmount)
@@ -216,14 +217,14 @@ void WorkerData::UpdateMinedAmount(int workerId, double addAmount)
     if(workerId == 0)
         return;
     EnsureMinedListLoaded();
-    if(workerId < 1 || workerId > int(workerMiningDataList.size()))
+    if(workerId < 1 || workerId > int(Self().workerMiningDataList.size()))
     {
         Log::Error("WorkerData: no hired worker " + std::to_string(workerId) + " to add a mined amount to");
         return;
     }
-    double& element = workerMiningDataList[workerId - 1];
+    double& element = Self().workerMiningDataList[workerId - 1];
     const double newElement = element + addAmount;
-    const double newTotal = totalWorkerMined + addAmount;
+    const double newTotal = Self().totalWorkerMined + addAmount;
     // Both change or neither, so the total stays the sum of what the workers mined.
     if(!std::isfinite(newElement) || !std::isfinite(newTotal))
     {
@@ -232,43 +233,43 @@ void WorkerData::UpdateMinedAmount(int workerId, double addAmount)
         return;
     }
     element = newElement;
-    totalWorkerMined = newTotal;
+    Self().totalWorkerMined = newTotal;
 }
 
 void WorkerData::UpdateTotalWorkerMined(double addAmount)
 {
     EnsureMinedListLoaded();
-    double newTotal = totalWorkerMined + addAmount;
+    double newTotal = Self().totalWorkerMined + addAmount;
     if(!std::isfinite(newTotal))
     {
         Log::Error("WorkerData: adding " + std::to_string(addAmount)
                    + " to the total mined amount would not give a finite number; the addition is dropped");
         return;
     }
-    totalWorkerMined = newTotal;
+    Self().totalWorkerMined = newTotal;
 }
 
 void WorkerData::HireNewWorker()
 {
     EnsureMinedListLoaded();
-    if(int(workerMiningDataList.size()) >= maxWorkers)
+    if(int(Self().workerMiningDataList.size()) >= maxWorkers)
     {
         Log::Error("WorkerData: all " + std::to_string(maxWorkers) + " workers are hired; no further hire");
         return;
     }
-    workerMiningDataList.push_back(0.);
+    Self().workerMiningDataList.push_back(0.);
 }
 
 void WorkerData::ResetWorkerMiningDataList()
 {
     EnsureMinedListLoaded();
-    workerMiningDataList.clear();
+    Self().workerMiningDataList.clear();
 }
 
 void WorkerData::ResetTotalWorkerMined()
 {
     EnsureMinedListLoaded();
-    totalWorkerMined = 0;
+    Self().totalWorkerMined = 0;
 }
 
 double WorkerData::GetWorkerReduction()
@@ -282,22 +283,13 @@ void WorkerData::UpdateWorkerListPrice()
 {
     EnsureRowsBuilt();
     const double factor = GetWorkerReduction();
-    for(auto& [id, worker] : workerList)
+    for(auto& [id, worker] : Self().workerList)
         worker.UpdatePrice(factor);
 }
 
 void WorkerData::TranslateWorkerList()
 {
     EnsureRowsBuilt();
-    for(auto& [id, worker] : workerList)
+    for(auto& [id, worker] : Self().workerList)
         worker.UpdateName(LocalizationManager::GetTranslationText(worker.GetNameKey()));
-}
-
-void WorkerData::ResetStatics()
-{
-    workerList.clear();
-    workerMiningDataList.clear();
-    totalWorkerMined = 0;
-    minedListLoaded = false;
-    rowsBuilt = false;
 }

@@ -2,6 +2,7 @@
 // The worker roster: 105 hireable workers and the money each hired worker has mined.
 
 #include "catalogues/Worker.h"
+#include "engine/SessionState.h"
 
 #include <map>
 #include <string>
@@ -60,16 +61,16 @@ public:
     // Sets every row's name again from its key in the current language.
     static void TranslateWorkerList();
 
-    // Back to process start: no rows, mined list not yet read. For tests and the driver.
-    static void ResetStatics();
+    // The roster's part of the game's session.
+    struct State {
+        std::map<int, Worker> workerList;
+        std::vector<double> workerMiningDataList;
+        double totalWorkerMined = 0;
+        bool minedListLoaded = false;
+        bool rowsBuilt = false;
+    };
 
 private:
     static void EnsureMinedListLoaded();
     static void EnsureRowsBuilt();
-
-    static std::map<int, Worker> workerList;
-    static std::vector<double> workerMiningDataList;
-    static double totalWorkerMined;
-    static bool minedListLoaded;
-    static bool rowsBuilt;
 };

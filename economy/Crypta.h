@@ -7,7 +7,7 @@
 #include <string>
 
 // A crypta of the catalogue: what the player holds of it, what one tap and one worker step mine, its sell price
-// and its bonus mining. Records are owned by CryptaData for the whole process and shared by reference.
+// and its bonus mining. Records are owned by CryptaData for the whole game and shared by reference.
 class Crypta {
 public:
     Crypta() = default;

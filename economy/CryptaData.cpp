@@ -83,20 +83,19 @@ static constexpr CryptaTableRow cryptaTable[CryptaData::cryptaCount] = {
     {54, "dash", "Dash", 2.5e35, 2.5e36},
 };
 
-std::map<int, Crypta> CryptaData::cryptaList;
-std::vector<double> CryptaData::defaultMinedCryptaAmountList(CryptaData::cryptaCount, 0.);
-std::vector<double> CryptaData::defaultBonusMiningLevelList(CryptaData::cryptaCount, 0.);
-std::vector<bool> CryptaData::defaultMiningCryptaList = [] {
+const std::vector<double> CryptaData::defaultMinedCryptaAmountList(CryptaData::cryptaCount, 0.);
+const std::vector<double> CryptaData::defaultBonusMiningLevelList(CryptaData::cryptaCount, 0.);
+const std::vector<bool> CryptaData::defaultMiningCryptaList = [] {
     std::vector<bool> list(CryptaData::cryptaCount, false);
     list[0] = true;
     list[1] = true;
     return list;
 }();
-float CryptaData::changeCryptaPriceRepeatRate = 4.f;
-float CryptaData::autoSaleRepeatRate = 7.f;
-double CryptaData::getBonusMiningChance = 0.;
-bool CryptaData::built = false;
-std::array<Crypta*, CryptaData::cryptaCount + 1> CryptaData::byIndex{};
+
+static CryptaData::State& Self()
+{
+    return CurrentSession().Get<CryptaData::State>();
+}
 
 // Element index - 1 of a saved list of doubles; a missing element (a shorter, older or hand-edited list) reads
 // as 0, and so does a value that cannot be an amount or a level (negative or not finite), with a logged message.
@@ -126,26 +125,22 @@ static double GameUpgradeAmount(int gameUpgradeId)
     return GameUpgradeData::GetCurrentUpgradeData(gameUpgradeId).amount;
 }
 
-void CryptaData::ResetStatics()
+bool CryptaData::IsBuilt()
 {
-    cryptaList.clear();
-    byIndex.fill(nullptr);
-    changeCryptaPriceRepeatRate = 4.f;
-    autoSaleRepeatRate = 7.f;
-    getBonusMiningChance = 0.;
-    built = false;
+    return Self().built;
 }
 
 void CryptaData::EnsureBuilt()
 {
-    if(!built)
+    if(!Self().built)
         Build();
 }
 
 void CryptaData::Build()
 {
-    // A build starts from the process-start values (only ever called while unbuilt).
-    ResetStatics();
+    // A build starts from the values of a new game.
+    State& state = Self();
+    state = State{};
 
     std::vector<double> savedAmounts;
     std::vector<double> savedLevels;
@@ -166,26 +161,28 @@ void CryptaData::Build()
         CryptaPrice price(row.defaultPrice);
         BonusMining bonus(SavedElement(savedLevels, row.index, "bonus mining level"), row.startPrice);
         double amount = SavedElement(savedAmounts, row.index, "amount");
-        auto [it, inserted] = cryptaList.try_emplace(
+        auto [it, inserted] = state.cryptaList.try_emplace(
             row.index, Crypta(row.code, std::move(nameKey), std::move(name), amount, row.index, price, bonus));
         assert(inserted);
-        byIndex[static_cast<size_t>(row.index)] = &it->second;
+        state.byIndex[static_cast<size_t>(row.index)] = &it->second;
     }
-    built = true;
+    state.built = true;
 }
 
 std::map<int, Crypta>& CryptaData::GetCryptaList()
 {
     EnsureBuilt();
-    return cryptaList;
+    return Self().cryptaList;
 }
 
 Crypta* CryptaData::FindCoinData(int cryptaId)
 {
-    EnsureBuilt();
+    State& state = Self();
+    if(!state.built)
+        Build();
     if(cryptaId < 1 || cryptaId > cryptaCount)
         return nullptr;
-    return byIndex[static_cast<size_t>(cryptaId)];
+    return state.byIndex[static_cast<size_t>(cryptaId)];
 }
 
 Crypta& CryptaData::GetCoinData(int cryptaId)
@@ -350,7 +347,7 @@ std::map<int, float> CryptaData::GetCrystalMiningMultiplicatorData()
 
 void CryptaData::RecalculateBonusMiningChance()
 {
-    getBonusMiningChance = GameUpgradeAmount(7);
+    Self().getBonusMiningChance = GameUpgradeAmount(7);
 }
 
 void CryptaData::RecalculateBonusMiningAmounts()

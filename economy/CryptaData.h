@@ -2,12 +2,13 @@
 // The crypta catalogue: the 54 cryptas with their held amounts, prices, drift and mining formulas.
 
 #include "economy/Crypta.h"
+#include "engine/SessionState.h"
 
 #include <array>
 #include <map>
 #include <vector>
 
-// Static holder, built once per process on first use (reading the saved amounts and bonus mining levels through
+// Static holder, built once per game on first use (reading the saved amounts and bonus mining levels through
 // the game state keeper). Bitcoin (index 1) is special throughout: it is never sold for money, never drifts,
 // never yields a bonus and has its own mining formula.
 //
@@ -21,19 +22,27 @@ public:
     // The double nearest to 0.013 (= 1.3 / 100): one percent of the base mining amount 1.3.
     static constexpr double miningStep = 0.013;
 
-    static std::map<int, Crypta> cryptaList;
-    static std::vector<double> defaultMinedCryptaAmountList;   // 54 zeros
-    static std::vector<double> defaultBonusMiningLevelList;    // 54 zeros
-    static std::vector<bool> defaultMiningCryptaList;          // cryptas 1 and 2 true
-    static float changeCryptaPriceRepeatRate;                  // seconds between drift steps: 4
-    static float autoSaleRepeatRate;                           // seconds between auto-sale runs: 7
-    static double getBonusMiningChance;                        // percent chance of a bonus; 0 until computed
+    // The catalogue's part of the game's session: the records and what is computed from them.
+    struct State {
+        std::map<int, Crypta> cryptaList;
+        double getBonusMiningChance = 0.;                  // percent chance of a bonus; 0 until computed
+        bool built = false;
+        std::array<Crypta*, cryptaCount + 1> byIndex{};    // element i: the record of index i (0 unused)
+    };
 
-    // Puts the catalogue back to process start (unbuilt); the next use builds it again from the store.
-    static void ResetStatics();
+    static constexpr SessionField<State, &State::cryptaList> cryptaList{};
+    static const std::vector<double> defaultMinedCryptaAmountList;   // 54 zeros
+    static const std::vector<double> defaultBonusMiningLevelList;    // 54 zeros
+    static const std::vector<bool> defaultMiningCryptaList;          // cryptas 1 and 2 true
+    static constexpr float changeCryptaPriceRepeatRate = 4.f;        // seconds between drift steps
+    static constexpr float autoSaleRepeatRate = 7.f;                 // seconds between auto-sale runs
+    static constexpr SessionField<State, &State::getBonusMiningChance> getBonusMiningChance{};
+
     // Builds the catalogue now if it is not built yet.
     static void EnsureBuilt();
-    static bool IsBuilt() { return built; }
+    static bool IsBuilt();
+    // Builds the catalogue from the saved state now, dropping the records held in memory.
+    static void Build();
 
     static std::map<int, Crypta>& GetCryptaList();
     // The record of a crypta index the code computed; asserts when there is none.
@@ -64,7 +73,7 @@ public:
     static std::map<int, float> GetCrystalMiningMultiplicatorData();
     // The bonus chance becomes game upgrade 7's current amount.
     static void RecalculateBonusMiningChance();
-    static double GetBonusMiningChance() { return getBonusMiningChance; }
+    static double GetBonusMiningChance() { return getBonusMiningChance.Get(); }
     // Takes the saved bonus mining levels; only records whose level changed get new prices and multiplicators.
     static void RecalculateBonusMiningAmounts();
     // Every name again in the current language (after a language switch).
@@ -73,9 +82,4 @@ public:
     static const std::vector<double>& GetDefaultMinedCryptaAmountList() { return defaultMinedCryptaAmountList; }
     static const std::vector<double>& GetDefaultBonusMiningLevelList() { return defaultBonusMiningLevelList; }
     static const std::vector<bool>& GetDefaultMiningCryptaList() { return defaultMiningCryptaList; }
-
-private:
-    static void Build();
-    static bool built;
-    static std::array<Crypta*, cryptaCount + 1> byIndex;   // element i: the record of index i (0 unused)
 };

@@ -3,9 +3,10 @@
 
 #include "state/EconomyCounters.h"
 
-// One process-wide instance, installed on the game state keeper by the mining engine when it is created. It
-// reads the static catalogues (CryptaData, WorkerData) and the engine's static crystal earning pair, so it stays
-// valid for the keeper's last save even after the engine's object is gone.
+// One instance with no state of its own, shared by every game, installed on the game state keeper by the mining
+// engine when it is created. It reads the running game's catalogues (CryptaData, WorkerData) and the mining
+// engine's crystal earning pair in the game's session, so it stays valid for the keeper's last save even after the
+// engine's object is gone.
 class EconomyCountersImpl : public EconomyCounters {
 public:
     static EconomyCountersImpl& Instance();

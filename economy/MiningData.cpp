@@ -11,23 +11,13 @@
 #include <cmath>
 #include <string>
 
-std::vector<int> MiningData::itemSelectedByWorkersList;
-std::vector<std::vector<int>> MiningData::workerCoins;
-std::vector<int> MiningData::workerCoinsCount;
-std::map<int, bool> MiningData::miningCoins;
-float MiningData::workerMiningTime = 3.f;
+static MiningData::State& Self()
+{
+    return CurrentSession().Get<MiningData::State>();
+}
 
 // The item a worker starts with, and what a worker missing from the saved selection list counts as having.
 static constexpr int startingItem = 1;
-
-void MiningData::ResetStatics()
-{
-    itemSelectedByWorkersList.clear();
-    workerCoins.clear();
-    workerCoinsCount.clear();
-    miningCoins.clear();
-    workerMiningTime = 3.f;
-}
 
 void MiningData::AppendCoin(std::vector<int>& draw, int coin, float weight)
 {
@@ -39,17 +29,17 @@ void MiningData::AppendCoin(std::vector<int>& draw, int coin, float weight)
 const std::vector<int>& MiningData::GetItemSelectedByWorkersList()
 {
     if(GameDataController* keeper = GameDataController::engine)
-        itemSelectedByWorkersList = keeper->GetItemSelectedByWorkersList();
+        Self().itemSelectedByWorkersList = keeper->GetItemSelectedByWorkersList();
     else
-        itemSelectedByWorkersList = ItemData::GetItemSelectedByWorkersDefaultList();
-    return itemSelectedByWorkersList;
+        Self().itemSelectedByWorkersList = ItemData::GetItemSelectedByWorkersDefaultList();
+    return Self().itemSelectedByWorkersList;
 }
 
 int MiningData::SelectedItemOf(int workerId)
 {
-    if(workerId < 0 || static_cast<size_t>(workerId) >= itemSelectedByWorkersList.size())
+    if(workerId < 0 || static_cast<size_t>(workerId) >= Self().itemSelectedByWorkersList.size())
         return startingItem;
-    return itemSelectedByWorkersList[static_cast<size_t>(workerId)];
+    return Self().itemSelectedByWorkersList[static_cast<size_t>(workerId)];
 }
 
 void MiningData::UpdateMiningFormula(int workerId)
@@ -66,10 +56,10 @@ void MiningData::UpdateMiningFormula(int workerId)
 void MiningData::UpdateAllMiningFormulas(int hiredWorkers)
 {
     const size_t slots = static_cast<size_t>(hiredWorkers) + 1;
-    if(workerCoins.size() > slots)
+    if(State& state = Self(); state.workerCoins.size() > slots)
     {
-        workerCoins.resize(slots);
-        workerCoinsCount.resize(slots);
+        state.workerCoins.resize(slots);
+        state.workerCoinsCount.resize(slots);
     }
     // The store is read once for all draws: nothing changes the selections while they are rebuilt.
     GetItemSelectedByWorkersList();
@@ -89,16 +79,17 @@ void MiningData::BuildDrawOf(int workerId)
         item = ItemData::GetItem(startingItem);
     }
     size_t slot = static_cast<size_t>(workerId);
-    if(workerCoins.size() <= slot)
+    State& state = Self();
+    if(state.workerCoins.size() <= slot)
     {
-        workerCoins.resize(slot + 1);
-        workerCoinsCount.resize(slot + 1, 0);
+        state.workerCoins.resize(slot + 1);
+        state.workerCoinsCount.resize(slot + 1, 0);
     }
     if(item)
-        workerCoins[slot] = BuildCoinDraw(item->GetMiningCoins());
+        state.workerCoins[slot] = BuildCoinDraw(item->GetMiningCoins());
     else
-        workerCoins[slot].assign(drawSize, emptySlot);
-    workerCoinsCount[slot] = static_cast<int>(workerCoins[slot].size());
+        state.workerCoins[slot].assign(drawSize, emptySlot);
+    state.workerCoinsCount[slot] = static_cast<int>(state.workerCoins[slot].size());
 }
 
 int MiningData::GetRandomCoin(int workerId)
@@ -106,10 +97,11 @@ int MiningData::GetRandomCoin(int workerId)
     size_t slot = static_cast<size_t>(workerId);
     if(workerId < 0)
         return emptySlot;
-    if(slot >= workerCoins.size() || workerCoins[slot].empty())
+    State& state = Self();
+    if(slot >= state.workerCoins.size() || state.workerCoins[slot].empty())
         UpdateMiningFormula(workerId);
-    const std::vector<int>& draw = workerCoins[slot];
-    int r = Engine::Current().GetRandom().Range(0, workerCoinsCount[slot]);
+    const std::vector<int>& draw = state.workerCoins[slot];
+    int r = Engine::Current().GetRandom().Range(0, state.workerCoinsCount[slot]);
     return draw[static_cast<size_t>(r)];
 }
 
@@ -129,7 +121,7 @@ void MiningData::UpdateMiningCoinsList()
         if(crypta.GetAmount() > 0.)
             coins.emplace(index, true);
     // std::map keeps ascending index order by itself.
-    miningCoins = std::move(coins);
+    Self().miningCoins = std::move(coins);
 }
 
 void MiningData::RecalculateWorkerMiningTime(const GameUpgrade& gameUpgrade)
@@ -143,8 +135,8 @@ void MiningData::RecalculateWorkerMiningTime(double amountMilliseconds)
     if(!std::isfinite(milliseconds) || milliseconds <= 0.f)
     {
         Log::Error("MiningData: a worker mining interval of " + std::to_string(amountMilliseconds) +
-                   " ms is not usable; the interval stays " + std::to_string(workerMiningTime) + " s");
+                   " ms is not usable; the interval stays " + std::to_string(Self().workerMiningTime) + " s");
         return;
     }
-    workerMiningTime = milliseconds / 1000.f;
+    Self().workerMiningTime = milliseconds / 1000.f;
 }

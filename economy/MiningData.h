@@ -1,6 +1,8 @@
 #pragma once
 // The coin draws of the home and every hired worker, the cryptas in play and the worker mining interval.
 
+#include "engine/SessionState.h"
+
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -13,21 +15,26 @@ class GameUpgrade;
 // padded with -1 (a slot that mines nothing) to 100 entries; a longer draw is kept as it is.
 class MiningData {
 public:
-    // Copy of the saved selected-item list, refreshed before each rebuild: element w = item of worker w.
-    static std::vector<int> itemSelectedByWorkersList;
-    // Each worker's draw and its length, indexed by worker number.
-    static std::vector<std::vector<int>> workerCoins;
-    static std::vector<int> workerCoinsCount;
-    // The cryptas in play, in ascending index order; every value is true.
-    static std::map<int, bool> miningCoins;
-    // Seconds between worker passes; 3 until first computed.
-    static float workerMiningTime;
+    // The holder's part of the game's session.
+    struct State {
+        // Copy of the saved selected-item list, refreshed before each rebuild: element w = item of worker w.
+        std::vector<int> itemSelectedByWorkersList;
+        // Each worker's draw and its length, indexed by worker number.
+        std::vector<std::vector<int>> workerCoins;
+        std::vector<int> workerCoinsCount;
+        // The cryptas in play, in ascending index order; every value is true.
+        std::map<int, bool> miningCoins;
+        // Seconds between worker passes; 3 until first computed.
+        float workerMiningTime = 3.f;
+    };
+    static constexpr SessionField<State, &State::itemSelectedByWorkersList> itemSelectedByWorkersList{};
+    static constexpr SessionField<State, &State::workerCoins> workerCoins{};
+    static constexpr SessionField<State, &State::workerCoinsCount> workerCoinsCount{};
+    static constexpr SessionField<State, &State::miningCoins> miningCoins{};
+    static constexpr SessionField<State, &State::workerMiningTime> workerMiningTime{};
 
     static constexpr int drawSize = 100;
     static constexpr int emptySlot = -1;
-
-    // Puts every field back to process start.
-    static void ResetStatics();
 
     // Rebuilds the draw of one worker from the room item it has selected.
     static void UpdateMiningFormula(int workerId);
@@ -40,8 +47,8 @@ public:
     static int GetRandomCoin(int workerId);
     // Rebuilds the cryptas in play: Bitcoin, every coin of every selected item, every crypta held above 0.
     static void UpdateMiningCoinsList();
-    static const std::map<int, bool>& GetMiningCoinsList() { return miningCoins; }
-    static float GetWorkerMiningTime() { return workerMiningTime; }
+    static const std::map<int, bool>& GetMiningCoinsList() { return miningCoins.Get(); }
+    static float GetWorkerMiningTime() { return workerMiningTime.Get(); }
     // The interval becomes the upgrade's current amount (milliseconds, as a 32-bit float) ÷ 1000; the engine
     // passes game upgrade 4 ("workerspeed").
     static void RecalculateWorkerMiningTime(const GameUpgrade& gameUpgrade);

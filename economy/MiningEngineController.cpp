@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "services/GameServices.h"
 #include "state/AutoSale.h"
 #include "state/GameDataController.h"
 #include "state/SceneNames.h"
@@ -21,35 +22,11 @@
 #include <memory>
 #include <string>
 
-MiningEngineController* MiningEngineController::miner = nullptr;
-std::array<double, 2> MiningEngineController::crystalEarningData{defaultCrystalEarningStep,
-                                                                 defaultCrystalEarningStep};
-bool MiningEngineController::crystalEarningLoaded = false;
-Event<int, double, bool, float> MiningEngineController::onCoinDrop;
-Handle<Component> MiningEngineController::cryptaList;
-std::function<void(int)> MiningEngineController::cryptaListRefresh;
-MiningEngineController::LeaderboardReport MiningEngineController::leaderboardReport;
-
-void MiningEngineController::ResetStatics()
+namespace {
+MiningEngineController::State& Self()
 {
-    miner = nullptr;
-    crystalEarningData = {defaultCrystalEarningStep, defaultCrystalEarningStep};
-    crystalEarningLoaded = false;
-    onCoinDrop.RemoveAllListeners();
-    cryptaList.Reset();
-    cryptaListRefresh = nullptr;
-    leaderboardReport = nullptr;
+    return CurrentSession().Get<MiningEngineController::State>();
 }
-
-void MiningEngineController::SetCryptaList(Component* screen, std::function<void(int)> refreshRow)
-{
-    cryptaList = Handle<Component>(screen);
-    cryptaListRefresh = screen ? std::move(refreshRow) : nullptr;
-}
-
-void MiningEngineController::SetLeaderboardReport(LeaderboardReport report)
-{
-    leaderboardReport = std::move(report);
 }
 
 void MiningEngineController::OnCreate()
@@ -60,7 +37,7 @@ void MiningEngineController::OnCreate()
         GetEngine().Destroy(GetGameObject());
         return;
     }
-    miner = this;
+    Self().miner = this;
     isTheInstance = true;
     GetEngine().DontDestroyOnLoad(GetGameObject());
     GameDataController::SetAutoMiningStatus(true);
@@ -83,8 +60,8 @@ void MiningEngineController::OnCreate()
 
 void MiningEngineController::OnDestroy()
 {
-    if(isTheInstance && miner == this)
-        miner = nullptr;
+    if(State& state = Self(); isTheInstance && state.miner == this)
+        state.miner = nullptr;
 }
 
 // ---- mining ----
@@ -341,13 +318,14 @@ void MiningEngineController::SetCrystalEarningData()
                    "its default");
         pair = {defaultCrystalEarningStep, defaultCrystalEarningStep};
     }
-    crystalEarningData = pair;
-    crystalEarningLoaded = true;
+    State& state = Self();
+    state.crystalEarningData = pair;
+    state.crystalEarningLoaded = true;
 }
 
 void MiningEngineController::EnsureCrystalEarningDataLoaded()
 {
-    if(!crystalEarningLoaded)
+    if(!Self().crystalEarningLoaded)
         SetCrystalEarningData();
 }
 
@@ -359,28 +337,30 @@ void MiningEngineController::UpdateCrystalEarningData(double earnedAmount)
         Log::Error("MiningEngineController: a sale worth a number that is not finite earns no crystals");
         return;
     }
+    std::array<double, 2>& pair = Self().crystalEarningData;
     double e = earnedAmount;
-    double r = crystalEarningData[0];
+    double r = pair[0];
     while(e >= r)
     {
         e = e - r;
         CrystalEarned();
-        r = crystalEarningData[0];
+        r = pair[0];
     }
-    crystalEarningData[0] = r - e;
+    pair[0] = r - e;
 }
 
 void MiningEngineController::CrystalEarned()
 {
     EnsureCrystalEarningDataLoaded();
-    double step = crystalEarningData[1] / 100. * crystalEarningGrowth + crystalEarningData[1];
+    std::array<double, 2>& pair = Self().crystalEarningData;
+    double step = pair[1] / 100. * crystalEarningGrowth + pair[1];
     if(!std::isfinite(step))
     {
         Log::Error("MiningEngineController: the crystal earning step cannot grow further; it stays as it is");
-        step = crystalEarningData[1];
+        step = pair[1];
     }
-    crystalEarningData[1] = step;
-    crystalEarningData[0] = step;
+    pair[1] = step;
+    pair[0] = step;
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)
         return;
@@ -393,8 +373,7 @@ void MiningEngineController::CrystalEarned()
 
 void MiningEngineController::UpdateCryptaOnScreen(int cryptaId)
 {
-    if(cryptaListRefresh && cryptaList)
-        cryptaListRefresh(cryptaId);
+    onCryptaAmountChanged.Invoke(cryptaId);
 }
 
 void MiningEngineController::DropCoin(double amount, int coinId, int workerId)
@@ -424,10 +403,10 @@ void MiningEngineController::UpdatePlayerLeaderboardData()
 
 Routine MiningEngineController::UpdatePlayerLeaderboardDataIE()
 {
-    if(!leaderboardReport)
-        co_return;
     auto done = std::make_shared<bool>(false);
-    leaderboardReport([done] { *done = true; });
+    GameServices::Leaderboard().ReportPlayer([done] { *done = true; });
+    if(*done)
+        co_return;
     // A named wait: g++ 12 destroys a temporary with captures inside a co_await expression twice.
     WaitUntil untilDone{[done] { return *done; }};
     co_await std::move(untilDone);

@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SessionState.h"
 
 #include <array>
 #include <functional>
@@ -18,8 +19,8 @@ struct TouchRecord {
     Vector2 position;
 };
 
-// The single instance (`miner`) lives on a persistent object from the first scene to the end of the process; a
-// second engine object destroys itself when it is created. Everything runs on the main thread: the worker loop,
+// The single instance (`miner`) lives on a persistent object from the game's start to its end; a second engine
+// object destroys itself when it is created. Everything runs on the main thread: the worker loop,
 // the drift, auto-sale and save timers and the delayed coin drops are engine callbacks between frames.
 class MiningEngineController : public Component {
 public:
@@ -32,26 +33,27 @@ public:
     // Percent by which each crystal earning step is longer than the one before.
     static constexpr double crystalEarningGrowth = 2.145;
 
-    static MiningEngineController* miner;
+    // The mining engine's part of the game's session.
+    struct State {
+        MiningEngineController* miner = nullptr;
+        std::array<double, 2> crystalEarningData{defaultCrystalEarningStep, defaultCrystalEarningStep};
+        bool crystalEarningLoaded = false;
+        Event<int, double, bool, float> onCoinDrop;
+        Event<int> onCryptaAmountChanged;
+    };
+
+    static constexpr SessionPointer<State, &State::miner> miner{};
     // {money still to be earned by selling before the next passive crystal, the current step}.
-    static std::array<double, 2> crystalEarningData;
+    static constexpr SessionField<State, &State::crystalEarningData> crystalEarningData{};
 
     // Raised when a coin drop is due: (crypta index or -1 for an empty slot, amount mined, whether a worker mined
     // it, the delay in seconds it waited). The coin emitter of the shown room listens; no drop is raised while
     // the start screen is shown.
-    static Event<int, double, bool, float> onCoinDrop;
+    static constexpr SessionEvent<State, &State::onCoinDrop> onCoinDrop{};
 
-    // The crypta list screen shown at the moment registers a row refresh here while it lives (a weak handle
-    // to the screen guards the call), and clears it with nullptr when it goes.
-    static void SetCryptaList(Component* screen, std::function<void(int cryptaId)> refreshRow);
-
-    // Sends the player's money and country to the leaderboard; calls done when the request completed (either
-    // way). The leaderboard client installs it; until then the report routine finishes at once.
-    using LeaderboardReport = std::function<void(std::function<void()> done)>;
-    static void SetLeaderboardReport(LeaderboardReport report);
-
-    // Puts every static back to process start (tests and the driver, between runs).
-    static void ResetStatics();
+    // Raised after mining or a sale changed the held amount of a crypta (its index): the crypta list shown at the
+    // moment listens while it lives and refreshes that row.
+    static constexpr SessionEvent<State, &State::onCryptaAmountChanged> onCryptaAmountChanged{};
 
     TouchRecord touch;
     bool isFingerTouch = false;
@@ -104,14 +106,14 @@ public:
     // Loads the pair from the store unless it was loaded already (a save before the engine started must not
     // overwrite the saved pair with the default).
     static void EnsureCrystalEarningDataLoaded();
-    static const std::array<double, 2>& GetCrystalEarningData() { return crystalEarningData; }
+    static const std::array<double, 2>& GetCrystalEarningData() { return crystalEarningData.Get(); }
     // Runs the sale's money down the counter: every time it is used up the player earns passive crystals.
     void UpdateCrystalEarningData(double earnedAmount);
     // One crystal event: the step grows by 2.145 %, the counter restarts from it, the passive crystals grow by
     // max(1, P ÷ 100) and the pair is saved.
     void CrystalEarned();
 
-    // Asks the shown crypta list to refresh the row of that crypta.
+    // Asks the shown crypta list to refresh the row of that crypta (raises onCryptaAmountChanged).
     void UpdateCryptaOnScreen(int cryptaId);
     // A coin drop now (raises onCoinDrop unless the screen shown is one where coins do not drop).
     void DropCoin(double amount, int coinId, int workerId);
@@ -120,7 +122,7 @@ public:
 
     // Starts the leaderboard report routine.
     void UpdatePlayerLeaderboardData();
-    // Sends the report and finishes when its request completed.
+    // Sends the report through the game's leaderboard service and finishes when its request completed.
     Routine UpdatePlayerLeaderboardDataIE();
     // The leaderboard country of the device's system language ("zz" for a language not in the table).
     static std::string ToCountryCode();
@@ -143,8 +145,4 @@ private:
     TimerId saveStatsTimer = 0;
     RoutineId workerLoop = 0;
 
-    static bool crystalEarningLoaded;
-    static Handle<Component> cryptaList;
-    static std::function<void(int)> cryptaListRefresh;
-    static LeaderboardReport leaderboardReport;
 };

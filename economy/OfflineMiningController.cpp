@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "catalogues/ItemData.h"
+#include "services/GameServices.h"
 #include "state/GameDataController.h"
 #include "state/Rounding.h"
 #include "catalogues/GameUpgradeData.h"
@@ -172,10 +173,7 @@ void OfflineMiningController::NoBonus()
 void OfflineMiningController::DoubleMining()
 {
     ClosePanel();
-    if(playDoubleMiningAdv)
-        playDoubleMiningAdv(offlineMinedCryptaList);
-    else
-        Log::Warning("OfflineMiningController: no reward dispatcher for the doubled haul; nothing is collected");
+    GameServices::Rewards().PlayDoubleMiningAdv(offlineMinedCryptaList);
 }
 
 void OfflineMiningController::CollectOfflineCoinsWithoutDouble()

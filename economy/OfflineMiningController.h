@@ -37,9 +37,6 @@ public:
     OfflineHaul offlineMinedCryptaList;       // the haul
     Handle<GameObject> minedList;             // holds one row per crypta of the haul
     std::string minedCoinPrefab = "prefabs/MinedCoin";   // template of a haul row (carries MinedCoinsController)
-    // The reward dispatcher's doubled collection: shows a rewarded ad and, when it is earned, adds twice each
-    // amount, marks the haul collected and stores the last played time. Set by whoever builds the scene.
-    std::function<void(const OfflineHaul&)> playDoubleMiningAdv;
     // The click-success sound of the close button; set by whoever builds the scene (no sound when empty).
     std::function<void()> playClickSuccess;
 
@@ -55,7 +52,9 @@ public:
     void ClosePanel();
     // The collect button: collects the haul as it is, then closes.
     void NoBonus();
-    // The double button: closes, then hands the haul to the reward dispatcher.
+    // The double button: closes, then hands the haul to the game's reward dispatcher (GameServices::Rewards()),
+    // whose doubled collection shows a rewarded ad and, when it is earned, adds twice each amount, marks the haul
+    // collected and stores the last played time.
     void DoubleMining();
     // Adds every amount of the haul to its crypta, marks offline earnings collected and stores the last played
     // time; the held amounts and that time reach the store in one group, then the store is synced.

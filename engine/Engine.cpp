@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include "engine/AudioDevice.h"
-#include "engine/FakeHttpClient.h"
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Platform.h"
@@ -10,9 +9,27 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
-Engine* currentEngine = nullptr;
+// The engine of the game running on this thread, and every engine made on this thread that still lives (in the
+// order they were made), so that the end of the current one hands over to one that is still there.
+thread_local Engine* currentEngine = nullptr;
+thread_local std::vector<Engine*> liveEngines;
+
+// Every change of the current engine goes through here, so the session the game's static names read (kept apart
+// for speed, SessionState.h) always belongs to it.
+void MakeCurrent(Engine* engine)
+{
+    currentEngine = engine;
+    SessionState::currentOnThisThread = engine ? &engine->Session() : nullptr;
+}
+
+bool IsLiveHere(const Engine* engine)
+{
+    return std::find(liveEngines.begin(), liveEngines.end(), engine) != liveEngines.end();
+}
 
 // Frames add up their durations in floating point, so 6 frames of 1/60 s may end a hair before 0.1 s. A timer or
 // a wait is due when it is within this margin, which is far below one frame.
@@ -30,19 +47,23 @@ Engine::Engine(EngineServices services)
     if(!settings)
         settings = std::make_unique<MemorySettingsStore>();
     if(!http)
-        http = std::make_unique<FakeHttpClient>();
+        http = std::make_unique<HttpClientNotAvailable>();
     if(!platform)
-        platform = std::make_unique<FakePlatform>();
+        platform = std::make_unique<PlatformNotAvailable>();
     if(!audio)
         audio = std::make_unique<SilentAudioDevice>();
     persistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
-    currentEngine = this;
+    liveEngines.push_back(this);
+    MakeCurrent(this);
 }
 
 Engine::~Engine()
 {
+    // The objects' last calls and the session's end belong to this game, whichever engine was current.
+    Engine* previous = currentEngine;
+    MakeCurrent(this);
     // Tear down with the full lifecycle, as the end of the process would, so OnDestroy hooks still run while
-    // every service is alive.
+    // every service and every part of the session is alive.
     if(!quit)
     {
         if(activeScene)
@@ -52,19 +73,52 @@ Engine::~Engine()
     }
     routines.clear();
     timers.clear();
-    if(currentEngine == this)
-        currentEngine = nullptr;
+    // The game's state ends with its objects, before the services it may still use while it goes.
+    session.Clear();
+    std::erase(liveEngines, this);
+    if(previous != this && IsLiveHere(previous))
+        MakeCurrent(previous);
+    else
+        MakeCurrent(liveEngines.empty() ? nullptr : liveEngines.back());
 }
 
 Engine& Engine::Current()
 {
-    assert(currentEngine && "no engine exists: create an Engine before using game code that needs one");
+    if(!currentEngine)
+    {
+        // Always on: game code outside any game would read and write state that belongs to no one.
+        std::fprintf(stderr, "fatal: no game runs on this thread: make an Engine on this thread before using game "
+                             "code that needs one (tests: a local one), or enter one with Engine::Scope.\n");
+        std::fflush(stderr);
+        std::abort();
+    }
     return *currentEngine;
 }
 
 Engine* Engine::CurrentOrNull()
 {
     return currentEngine;
+}
+
+Engine::Scope::Scope(Engine& engine) : previous(currentEngine)
+{
+    MakeCurrent(&engine);
+}
+
+Engine::Scope::~Scope()
+{
+    MakeCurrent(previous && IsLiveHere(previous) ? previous : (liveEngines.empty() ? nullptr : liveEngines.back()));
+}
+
+SessionState& SessionState::NoGameOnThisThread()
+{
+    (void)Engine::Current();   // stops with its message
+    std::abort();
+}
+
+InputEvents& InputEvents::Get()
+{
+    return Engine::Current().Input();
 }
 
 void Engine::SetAudio(std::unique_ptr<AudioDevice> device)
@@ -74,7 +128,7 @@ void Engine::SetAudio(std::unique_ptr<AudioDevice> device)
 
 void Engine::SetHttp(std::unique_ptr<HttpClient> client)
 {
-    http = client ? std::move(client) : std::make_unique<FakeHttpClient>();
+    http = client ? std::move(client) : std::make_unique<HttpClientNotAvailable>();
 }
 
 void Engine::SetSettings(std::unique_ptr<SettingsStore> store)
@@ -371,6 +425,7 @@ void Engine::QueueInput(std::function<void()> action)
 void Engine::Frame(double deltaSeconds)
 {
     assert(!inFrame && "Frame called from inside a frame");
+    Scope entered(*this);
     inFrame = true;
     clock->BeginFrame(deltaSeconds);
     ++frameCount;
@@ -400,6 +455,7 @@ void Engine::Frame(double deltaSeconds)
 
 void Engine::SetApplicationFocus(bool hasFocus)
 {
+    Scope entered(*this);
     for(Handle<Component>& h : ActiveComponents())
         if(Component* c = h.Get(); c && c->IsActiveAndEnabled())
             c->OnApplicationFocus(hasFocus);
@@ -409,6 +465,7 @@ void Engine::Quit()
 {
     if(quit)
         return;
+    Scope entered(*this);
     for(Handle<Component>& h : ActiveComponents())
         if(Component* c = h.Get(); c && c->IsActiveAndEnabled())
             c->OnApplicationQuit();

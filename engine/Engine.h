@@ -6,10 +6,12 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
+#include "engine/InputEvents.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SessionState.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tween.h"
 
@@ -22,7 +24,8 @@
 #include <vector>
 
 // What an engine is made of. Anything left empty gets a default: a manual clock at the epoch, an in-memory
-// store, a fake HTTP client that never answers, a fake platform, the silent audio device.
+// store, no HTTP client (every request fails, HttpClientNotAvailable), no platform (PlatformNotAvailable), the
+// silent audio device. The executable gives the real ones (app/GameApp.cpp); tests give their fakes.
 struct EngineServices {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SettingsStore> settings;
@@ -34,8 +37,13 @@ struct EngineServices {
 };
 
 // One frame runs: queued input → Start of new components → Update → timers and resumed routines → tweens →
-// end-of-frame routines → destructions → a pending scene load. There is one current engine per process
-// (Engine::Current()), the one most recently made; the game's static holders reach services through it.
+// end-of-frame routines → destructions → a pending scene load.
+//
+// Each engine is one game: its objects, its services and its session (the state of the game's static holders,
+// see SessionState.h), all ended with it. Engine::Current() is the engine of the game running on this thread:
+// the one made most recently on this thread that still lives, or the one an Engine::Scope entered; every frame,
+// focus change, quit and the engine's own end run with their engine entered. The game's static names reach their
+// state through it, so games in different threads never meet.
 class Engine {
 public:
     explicit Engine(EngineServices services = {});
@@ -43,9 +51,27 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this process. Asserts when none exists: make an Engine first (tests: a local one).
+    // The engine of the game running on this thread. Stops the game with a message when there is none: make the
+    // Engine on this thread first (tests: a local one), or enter it with Engine::Scope.
     static Engine& Current();
     static Engine* CurrentOrNull();
+
+    // Makes an engine the current one of this thread while the scope lives (the previous one comes back after).
+    class Scope {
+    public:
+        explicit Scope(Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* previous;
+    };
+
+    // The game's state holders (installed by the game's composition root; see SessionState.h).
+    SessionState& Session() { return session; }
+    // What the window backend or the driver reports beyond clicks (back presses, pointer positions).
+    InputEvents& Input() { return input; }
 
     Clock& GetClock() { return *clock; }
     // The clock as a manual clock, or nullptr when it is the real one.
@@ -171,6 +197,9 @@ private:
     std::unique_ptr<TweenManager> tweens;
     Random random;
     Resources resources;
+    InputEvents input;
+    // Declared after the services: it is emptied explicitly in the destructor, once the objects are gone.
+    SessionState session;
 
     std::map<std::string, SceneBuilder> sceneBuilders;   // key: the scene's own name
     std::unique_ptr<Scene> activeScene;

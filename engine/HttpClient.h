@@ -128,3 +128,25 @@ public:
 protected:
     virtual RequestId Start(HttpRequest request, HttpCallback onComplete) = 0;
 };
+
+// No HTTP client: what an engine has when it was given none. It says so once in the log; every request fails
+// through its callback, in the next Poll, with an error that says why (nothing is sent).
+class HttpClientNotAvailable : public HttpClient {
+public:
+    void Cancel(RequestId id) override;
+    void Poll() override;
+    std::size_t PendingCount() const override { return pending.size(); }
+
+protected:
+    RequestId Start(HttpRequest request, HttpCallback onComplete) override;
+
+private:
+    struct Pending {
+        RequestId id;
+        std::string url;
+        HttpCallback callback;
+    };
+    std::vector<Pending> pending;
+    RequestId lastId = 0;
+    bool told = false;
+};

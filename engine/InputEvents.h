@@ -2,11 +2,14 @@
 // Input the window backend (or the headless driver) reports for the interface, beyond clicks on controls.
 
 #include "engine/Event.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
 
 #include <optional>
 
-// Raised in the engine's input phase (the reporter queues them with Engine::QueueInput). Listeners are the
+class InputField;
+
+// Each engine has one (Engine::Input()). Raised in the engine's input phase (the reporter queues them with Engine::QueueInput). Listeners are the
 // interface's own components: they add themselves when enabled and remove themselves when disabled.
 class InputEvents {
 public:
@@ -18,18 +21,17 @@ public:
     Event<Vector2> onPointerDown;
     // Where the last pointer went down, in canvas units; absent before the first.
     std::optional<Vector2> lastPointerDown;
+    // The text field that takes typed text; empty when none has the focus.
+    Handle<InputField> focusedField;
 
-    // The process-wide instance.
-    static InputEvents& Get()
-    {
-        static InputEvents events;
-        return events;
-    }
-    // Back to process start: no listeners, no position (tests, the driver between runs).
+    // The input of the game running on this thread (Engine::Current().Input()); each engine has its own.
+    static InputEvents& Get();
+    // No listeners, no position.
     void Reset()
     {
         onBack.RemoveAllListeners();
         onPointerDown.RemoveAllListeners();
         lastPointerDown.reset();
+        focusedField.Reset();
     }
 };

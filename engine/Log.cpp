@@ -1,8 +1,13 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
+// The log is the process's, like its standard error: games in several threads write to it under one lock (a sink
+// that logs again from inside itself takes it a second time).
+std::recursive_mutex sinkLock;
+
 Log::Sink& CurrentSink()
 {
     static Log::Sink sink;
@@ -27,6 +32,7 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message)
 {
+    std::lock_guard<std::recursive_mutex> lock(sinkLock);
     Sink& sink = CurrentSink();
     if(sink)
         sink(level, message);
@@ -36,6 +42,7 @@ void Log::Write(LogLevel level, std::string_view message)
 
 Log::Sink Log::SetSink(Sink sink)
 {
+    std::lock_guard<std::recursive_mutex> lock(sinkLock);
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;

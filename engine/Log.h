@@ -1,5 +1,5 @@
 #pragma once
-// The game's log: one process-wide sink that tests can capture and the game sends to stderr.
+// The game's log: one process-wide sink that tests can capture and the game sends to stderr (thread-safe).
 
 #include <functional>
 #include <string>

@@ -378,3 +378,47 @@ void DesktopPlatform::ReapLaunchers()
         return waitpid(pid, &status, WNOHANG) != 0;
     });
 }
+
+// ---- no platform ----
+
+void PlatformNotAvailable::TellOnce() const
+{
+    if(told)
+        return;
+    told = true;
+    Log::Warning("Platform: this engine was given no platform; it reports no device facts and opens no address");
+}
+
+bool PlatformNotAvailable::IsDevelopmentBuild() const
+{
+#ifdef CRYPTA_DEVELOPMENT_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+Reachability PlatformNotAvailable::InternetReachability() const
+{
+    TellOnce();
+    return Reachability::NotReachable;
+}
+
+std::string PlatformNotAvailable::DeviceUniqueIdentifier()
+{
+    TellOnce();
+    return {};
+}
+
+std::string PlatformNotAvailable::SystemLanguage() const
+{
+    TellOnce();
+    return "Unknown";
+}
+
+bool PlatformNotAvailable::OpenURL(std::string_view url)
+{
+    (void)url;
+    TellOnce();
+    return false;
+}

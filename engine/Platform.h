@@ -26,7 +26,8 @@ public:
     virtual bool IsDevelopmentBuild() const = 0;
     virtual PlatformKind GetPlatform() const = 0;
     virtual Reachability InternetReachability() const = 0;
-    // The device's identifier: 32 lower-case hexadecimal digits, the same on every run of this installation.
+    // The device's identifier: 32 lower-case hexadecimal digits, the same on every run of this installation; the
+    // empty text only from a platform that cannot tell (PlatformNotAvailable).
     virtual std::string DeviceUniqueIdentifier() = 0;
     // The device's language as an English name ("Russian", "SerboCroatian"), or "Unknown".
     virtual std::string SystemLanguage() const = 0;
@@ -99,27 +100,20 @@ private:
     std::vector<pid_t> launchers;
 };
 
-// A platform whose facts the test sets; it records the addresses it was asked to open.
-class FakePlatform : public Platform {
+// No platform: what an engine has when it was given none. It says so once in the log and answers as a device that
+// tells nothing: not a development build unless the build is one, a desktop, no internet, no identifier (the empty
+// text), the language "Unknown", and no browser.
+class PlatformNotAvailable : public Platform {
 public:
-    bool developmentBuild = false;
-    PlatformKind platform = PlatformKind::Desktop;
-    Reachability reachability = Reachability::ViaLocalArea;
-    std::string deviceId = "0123456789abcdef0123456789abcdef";
-    std::string systemLanguage = "English";
-    // Whether a browser "opens" an address that passes the same checks as on a desktop.
-    bool browserAvailable = true;
-    // Every address OpenURL was called with, refused ones included, oldest first.
-    std::vector<std::string> requestedUrls;
+    bool IsDevelopmentBuild() const override;
+    PlatformKind GetPlatform() const override { return PlatformKind::Desktop; }
+    Reachability InternetReachability() const override;
+    std::string DeviceUniqueIdentifier() override;
+    std::string SystemLanguage() const override;
+    bool OpenURL(std::string_view url) override;
 
-    bool IsDevelopmentBuild() const override { return developmentBuild; }
-    PlatformKind GetPlatform() const override { return platform; }
-    Reachability InternetReachability() const override { return reachability; }
-    std::string DeviceUniqueIdentifier() override { return deviceId; }
-    std::string SystemLanguage() const override { return systemLanguage; }
-    bool OpenURL(std::string_view url) override
-    {
-        requestedUrls.emplace_back(url);
-        return browserAvailable && IsOpenableWebUrl(url);
-    }
+private:
+    void TellOnce() const;
+    mutable bool told = false;
 };
+

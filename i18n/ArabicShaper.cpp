@@ -1,6 +1,7 @@
 #include "i18n/ArabicShaper.h"
 
 #include "engine/Log.h"
+#include "engine/SessionState.h"
 
 #include <utility>
 
@@ -16,14 +17,12 @@ private:
 
 std::unique_ptr<ArabicShaper>& Installed()
 {
-    static std::unique_ptr<ArabicShaper> installed;
-    return installed;
+    return CurrentSession().Get<ArabicShaper::State>().installed;
 }
 
 bool& IdentityReported()
 {
-    static bool reported = false;
-    return reported;
+    return CurrentSession().Get<ArabicShaper::State>().identityReported;
 }
 }
 

@@ -14,7 +14,6 @@
 #include <utility>
 
 namespace {
-std::unique_ptr<LocalizationManager> loaded;
 
 const std::string kCannotChangeLanguage = "Glossa: Can't change language. Language not exist.";
 const std::string kCannotGetTranslation = "Glossa: Can't get translation. key with this name not exist.";
@@ -188,6 +187,7 @@ std::optional<LocalizationKey> ReadKey(const Json& entry, size_t index, const st
 
 LocalizationManager& LocalizationManager::Instance()
 {
+    std::unique_ptr<LocalizationManager>& loaded = CurrentSession().Get<State>().loaded;
     if(!loaded)
     {
         std::optional<std::string> text = Engine::Current().GetResources().LoadText(ASSET_RESOURCE);
@@ -203,10 +203,9 @@ LocalizationManager& LocalizationManager::Instance()
     return *loaded;
 }
 
-void LocalizationManager::ResetInstance()
+void LocalizationManager::ReloadAsset()
 {
-    loaded.reset();
-    OnChangeLanguage.RemoveAllListeners();
+    CurrentSession().Get<State>().loaded.reset();
 }
 
 LocalizationManager LocalizationManager::FromAssetText(std::string_view text)

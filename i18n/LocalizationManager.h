@@ -3,6 +3,7 @@
 // the change-language event. Loaded once from the translation asset; the game reaches it through statics.
 
 #include "engine/Event.h"
+#include "engine/SessionState.h"
 #include "i18n/Language.h"
 #include "i18n/LocalizationKey.h"
 
@@ -14,13 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
-// Every static operation works on the loaded instance (Instance()), which reads the asset at
+// Every static operation works on the loaded instance of the running game (Instance()), which reads the asset at
 // "Glossa/LocalizationManager" through the current engine's resources on first use. A missing or malformed
 // asset gives an empty manager (no languages, no keys) with a clear message in the log, never a crash; the
 // asset format is described in i18n/README.md.
 //
 // The chosen language is saved under "GL_CURRENT_LANGUAGE" in the current engine's settings store. Pointers to
-// keys stay valid until ResetInstance(). Everything runs on the main thread.
+// keys stay valid until the game ends. Everything runs on the game's thread.
 class LocalizationManager {
 public:
     static constexpr std::string_view ASSET_PATH = "Glossa";
@@ -32,9 +33,16 @@ public:
                                                                       LocalizationType::Picture,
                                                                       LocalizationType::Sound};
 
+    // The manager's part of the game's session: the loaded manager (read from the asset on first use) and the
+    // change-language event, both ending with the game.
+    struct State {
+        std::unique_ptr<LocalizationManager> loaded;
+        Event<> OnChangeLanguage;
+    };
+
     // Raised after every language change (ChangeLanguage, ResetCurrentLanguage); handlers run in the order
     // they were added.
-    inline static Event<> OnChangeLanguage;
+    static constexpr SessionEvent<State, &State::OnChangeLanguage> OnChangeLanguage{};
 
     // ---- the asset's data ----
     // Whether the device's language is tried before the default language.
@@ -45,11 +53,11 @@ public:
     Language currentLanguage;
     std::vector<LocalizationKey> localizationKeys;
 
-    // The loaded manager; loads the asset on first use.
+    // The loaded manager of the running game; loads the asset on first use.
     static LocalizationManager& Instance();
-    // Forgets the loaded manager and every OnChangeLanguage handler, so the next use loads the asset again
-    // (tests and the driver between runs).
-    static void ResetInstance();
+    // Forgets the loaded manager of the running game, so that the next use reads the asset again (after the asset
+    // changed: tools and tests). The change-language listeners stay.
+    static void ReloadAsset();
     // A manager read from asset text. Malformed text (not JSON, members of the wrong type) is logged and gives
     // an empty manager; a single bad language or key entry is logged and skipped while the rest loads.
     static LocalizationManager FromAssetText(std::string_view text);

@@ -12,10 +12,15 @@ void CryptaListController::Start()
 {
     DrawCryptaList();
     Handle<CryptaListController> self(this);
-    MiningEngineController::SetCryptaList(this, [self](int cryptaId) {
+    amountListener = MiningEngineController::onCryptaAmountChanged.AddListener([self](int cryptaId) {
         if(CryptaListController* list = self.Get())
             list->UpdateCryptaRow(cryptaId);
     });
+}
+
+void CryptaListController::OnDestroy()
+{
+    amountListener.Reset();
 }
 
 void CryptaListController::DrawCryptaList()

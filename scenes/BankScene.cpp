@@ -97,7 +97,6 @@ void MakePriceMarks(GameObject* panel, BankShopController* shop)
 
 void BuildBankScene(Engine& engine, Scene&)
 {
-    AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_bank", {{0.f, 0.f}, {1280.f, 720.f}});
     auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();

@@ -2,15 +2,14 @@
 
 #include "engine/Handle.h"
 #include "engine/InputEvents.h"
+#include "engine/SessionState.h"
 
 #include <vector>
 
 namespace {
-// The candidates in the order they became active: the last one is the topmost popup.
 std::vector<Handle<CloseOnBack>>& Candidates()
 {
-    static std::vector<Handle<CloseOnBack>> candidates;
-    return candidates;
+    return CurrentSession().Get<CloseOnBack::State>().candidates;
 }
 
 void Forget(const CloseOnBack* candidate)

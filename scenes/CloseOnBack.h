@@ -3,8 +3,10 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
 
 #include <functional>
+#include <vector>
 
 // While its object is active the component is a candidate; a back press runs the action of the candidate that
 // became active last, and only that one.
@@ -14,6 +16,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The candidates of the running game in the order they became active (the last one is the topmost popup): a
+    // part of its session.
+    struct State {
+        std::vector<Handle<CloseOnBack>> candidates;
+    };
 
 private:
     void OnBack();

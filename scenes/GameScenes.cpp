@@ -1,8 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
-#include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -13,7 +11,6 @@
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
-#include "state/GameDataController.h"
 #include "state/GameParams.h"
 #include "state/PreloadController.h"
 #include "state/SceneNames.h"
@@ -65,7 +62,6 @@ GameObject* AddLanguagePopup(GameObject* parent)
 
 void BuildPreload(Engine& engine, Scene&)
 {
-    AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
     MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 40.f}, {520.f, 260.f}});
@@ -78,7 +74,6 @@ void BuildStart(Engine& engine, Scene& scene)
 {
     // The mining engine runs behind the title, but the title shows no falling coins.
     scene.SetFlag(SceneFlags::noCoinDrop);
-    AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Background", "Images/Backgrounds/bg_start", {{0.f, 0.f}, {1280.f, 720.f}});
     MakeImage(canvas, "Logo", "Images/UI/logo", {{0.f, 120.f}, {520.f, 260.f}});
@@ -95,20 +90,6 @@ void BuildStart(Engine& engine, Scene& scene)
     controller->translatePopup = AddLanguagePopup(canvas);
 }
 
-}
-
-void AddSingleInstances(Engine& engine)
-{
-    // The keeper first: the others reach the saved state through it when they are created.
-    engine.CreateObject("GameData")->AddComponent<GameDataController>();
-    engine.CreateObject("MiningEngine")->AddComponent<MiningEngineController>();
-    GameObject* soundsObject = engine.CreateObject("GameSounds");
-    auto* sounds = soundsObject->AddComponent<GameSoundsController>();
-    auto* effects = soundsObject->AddChild("Sound")->AddComponent<AudioSource>();
-    auto* music = soundsObject->AddChild("Music")->AddComponent<AudioSource>();
-    music->loop = true;
-    sounds->sound = effects;
-    sounds->music = music;
 }
 
 void RegisterGameScenes(Engine& engine)

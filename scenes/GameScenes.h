@@ -8,6 +8,4 @@ class Engine;
 // and coins.
 void RegisterGameScenes(Engine& engine);
 
-// Creates the objects of the process-wide single instances. Every scene calls it: the first call makes the
-// instances, later ones make duplicates that destroy themselves, as a scene loaded on its own would.
-void AddSingleInstances(Engine& engine);
+// The single instances are not made by any scene: StartGame (scenes/GameSession.h) makes them once, at boot.

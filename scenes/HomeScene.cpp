@@ -150,7 +150,6 @@ GameObject* MakeScrollList(GameObject* parent, const char* viewName, const char*
 
 void BuildHomeScene(Engine& engine, Scene&)
 {
-    AddSingleInstances(engine);
     GameObject* canvas = MakeCanvas(engine);
     MakeImage(canvas, "Room", roomBackground, {{0.f, 0.f}, {1280.f, 720.f}})->GetComponent<Image>()
         ->raycastTarget = false;

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-Event<int, int> ItemPurchase::onWorkerItemBought;
-Event<int> ItemPurchase::onHomeItemPurchased;
-Event<int> ItemPurchase::onInterstitialItemPurchased;
 
 namespace {
 // Items up to this one show no interstitial when bought: the first purchases come often and cheaply.
@@ -113,11 +110,4 @@ void ItemPurchase::BuyPreviousItems()
         }
     }
     MiningData::UpdateMiningFormula(0);
-}
-
-void ItemPurchase::ResetStatics()
-{
-    onWorkerItemBought.RemoveAllListeners();
-    onHomeItemPurchased.RemoveAllListeners();
-    onInterstitialItemPurchased.RemoveAllListeners();
 }

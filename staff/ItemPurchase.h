@@ -2,6 +2,7 @@
 // Buying room items for the home and for hired workers, with the two player options that buy more at once.
 
 #include "engine/Event.h"
+#include "engine/SessionState.h"
 
 // The rules behind the item shop's buy button. They charge through the game state keeper, change the owner's items
 // and selection, and rebuild what mining reads (coin draws, mining amounts, the cryptas in play). Where the game
@@ -23,15 +24,19 @@ public:
     // money covers at that moment; then rebuilds the home's coin draw. Owned items are never charged again.
     static void BuyPreviousItems();
 
+    // The purchase events' part of the game's session.
+    struct State {
+        Event<int, int> onWorkerItemBought;
+        Event<int> onHomeItemPurchased;
+        Event<int> onInterstitialItemPurchased;
+    };
+
     // Raised by BuyItem for a worker: (workerId, itemId). The worker screen closes the item popup and refreshes
     // its buttons.
-    static Event<int, int> onWorkerItemBought;
+    static constexpr SessionEvent<State, &State::onWorkerItemBought> onWorkerItemBought{};
     // Raised by BuyItem for the home with the item bought. The main interface opens the room, which fades the
     // new item in (InterfaceController::ShowBoughtHomeItem).
-    static Event<int> onHomeItemPurchased;
+    static constexpr SessionEvent<State, &State::onHomeItemPurchased> onHomeItemPurchased{};
     // Raised by BuyItem for an item above 3: the reward dispatcher shows the item-purchase interstitial.
-    static Event<int> onInterstitialItemPurchased;
-
-    // Back to process start: no listeners. For tests and the driver.
-    static void ResetStatics();
+    static constexpr SessionEvent<State, &State::onInterstitialItemPurchased> onInterstitialItemPurchased{};
 };

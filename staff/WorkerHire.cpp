@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-Event<int> WorkerHire::onWorkerHired;
 
 namespace {
 
@@ -72,9 +71,4 @@ double WorkerHire::HireWorkerForPrice(double price)
     MiningData::UpdateMiningFormula(newWorker);
     onWorkerHired.Invoke(newWorker);
     return nextPrice;
-}
-
-void WorkerHire::ResetStatics()
-{
-    onWorkerHired.RemoveAllListeners();
 }

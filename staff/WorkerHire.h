@@ -2,6 +2,7 @@
 // Hiring workers for money: the price of the next hire, whether one exists, and the paid hire itself.
 
 #include "engine/Event.h"
+#include "engine/SessionState.h"
 
 // The rules behind the worker screen's hire button. The roster (WorkerData) keeps the rows and the mined list;
 // a hire grows that list, charges through the game state keeper and builds the new worker's coin draw.
@@ -20,8 +21,9 @@ public:
     // following hire. Does nothing (logged, returns 0) when no worker can be hired.
     static double HireWorkerForPrice(double price);
     // Raised after a paid hire with the new worker's number, for the screens (new card, buttons, counts).
-    static Event<int> onWorkerHired;
-
-    // Back to process start: no listeners. For tests and the driver.
-    static void ResetStatics();
+    // The hire event's part of the game's session.
+    struct State {
+        Event<int> onWorkerHired;
+    };
+    static constexpr SessionEvent<State, &State::onWorkerHired> onWorkerHired{};
 };

@@ -30,14 +30,3 @@ public:
     // Has the mining engine reload its crystal earning pair from the store.
     virtual void ReloadCrystalEarningData() = 0;
 };
-
-// What the game state reads of the remote configuration. The remote configuration bridge installs its
-// implementation when it starts (GameDataController::SetRemoteValues); until then nothing is ready.
-class RemoteValues {
-public:
-    virtual ~RemoteValues() = default;
-
-    virtual bool IsRemoteConfigReady() const = 0;
-    // The text form of a remote value ("0" for an integer 0, "" for a key with no value).
-    virtual std::string GetValueText(std::string_view key) const = 0;
-};

@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 #include "engine/SettingsStore.h"
 #include "i18n/LocalizationManager.h"
+#include "services/GameServices.h"
 #include "state/DateTimeText.h"
 #include "state/GameParams.h"
 #include "state/JsonHelper.h"
@@ -20,12 +21,6 @@
 #include <set>
 #include <type_traits>
 #include <utility>
-
-GameDataController* GameDataController::engine = nullptr;
-bool GameDataController::created = false;
-bool GameDataController::isAutoMiningEnabled = false;
-bool GameDataController::isWorkerMiningYield = true;
-bool GameDataController::isOfflineMiningCollected = true;
 
 namespace {
 using namespace std::chrono_literals;
@@ -160,8 +155,10 @@ constexpr auto kOfflineThreshold = 60s;
 
 // ---- reading stored values defensively ----
 
-// Bad texts already logged in this process, so a screen reading a broken key every frame logs it once.
-std::set<std::pair<std::string, std::string>> reportedBadTexts;
+GameDataController::State& Self()
+{
+    return CurrentSession().Get<GameDataController::State>();
+}
 
 std::string KindName(SettingKind kind)
 {
@@ -189,7 +186,7 @@ std::string AsText(const SettingValue& value)
 // anything can overwrite it. The caller goes on with the key's default.
 void ReportBad(SettingsStore& store, std::string_view key, const std::string& text, const std::string& reason)
 {
-    if(!reportedBadTexts.emplace(std::string(key), text).second)
+    if(!Self().reportedBadTexts.emplace(std::string(key), text).second)
         return;
     // The log shows the start of the text; the quarantine keeps all of it.
     constexpr size_t shown = 200;
@@ -446,16 +443,16 @@ int32_t ClampToInt(int64_t value)
 }
 }
 
-// ---- statics and lifecycle ----
+// ---- lifecycle ----
 
-void GameDataController::ResetStatics()
+const RemoteConfig* GameDataController::GetRemoteValues() const
 {
-    engine = nullptr;
-    created = false;
-    isAutoMiningEnabled = false;
-    isWorkerMiningYield = true;
-    isOfflineMiningCollected = true;
-    reportedBadTexts.clear();
+    return &GameServices::Remote();
+}
+
+bool GameDataController::IsRemoteConfigReady() const
+{
+    return GameServices::Remote().IsRemoteConfigReady();
 }
 
 SettingsStore& GameDataController::Store()
@@ -465,15 +462,16 @@ SettingsStore& GameDataController::Store()
 
 void GameDataController::OnCreate()
 {
-    if(created)
+    State& state = Self();
+    if(state.created)
     {
         // A later scene brought another keeper: the first one stays the only one.
         GetEngine().Destroy(GetGameObject());
         return;
     }
-    engine = this;
+    state.engine = this;
     isTheInstance = true;
-    created = true;
+    state.created = true;
     GetEngine().DontDestroyOnLoad(GetGameObject());
     // Before any timer of this run can save: whatever cannot be read goes to the quarantine now, and the time
     // away is taken from the last played time as the previous run left it.
@@ -499,11 +497,10 @@ void GameDataController::OnDestroy()
         return;
     LocalSaveGame();
     // The instance is gone: `engine` reads as absent from here on (no dangling pointer for objects torn down
-    // after it), while `created` stays set, so no second keeper takes over in this process until
-    // ResetStatics().
+    // after it), while `created` stays set, so no second keeper takes over in this game.
     isTheInstance = false;
-    if(engine == this)
-        engine = nullptr;
+    if(State& state = Self(); state.engine == this)
+        state.engine = nullptr;
 }
 
 void GameDataController::OnApplicationFocus(bool hasFocus)
@@ -545,8 +542,7 @@ void GameDataController::UpdatePlayerMoneyBy(double num)
 {
     if(!WriteNumber(Store(), kMoney.key, GetPlayerMoney() + num))
         return;
-    if(moneyRefresh)
-        moneyRefresh();
+    onMoneyChanged.Invoke();
 }
 
 double GameDataController::GetPlayerActiveCrystals()
@@ -1152,7 +1148,7 @@ void GameDataController::TempNotificationAmount()
 {
     if(!IsRemoteConfigReady())
         return;
-    std::string value = remote->GetValueText(kRemoteNotificationAmount);
+    std::string value = GameServices::Remote().GetValueText(kRemoteNotificationAmount);
     for(const ReminderChoice& choice : kReminderChoices)
         if(choice.value == value)
         {
@@ -1185,7 +1181,7 @@ void GameDataController::ResetGame()
         store.DeleteKey(key);
     if(economy)
         economy->ResetInMemoryCounters();
-    if(IsRemoteConfigReady() && remote->GetValueText(kRemoteEnergyCalculationReset) == "1")
+    if(IsRemoteConfigReady() && GameServices::Remote().GetValueText(kRemoteEnergyCalculationReset) == "1")
     {
         store.DeleteKey(kCrystalEarningData.key);
         if(economy)

@@ -4,17 +4,22 @@
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/SessionState.h"
 #include "engine/SettingsStore.h"
 #include "state/AdGifts.h"
 #include "state/AutoSale.h"
+#include "services/RemoteConfig.h"
 #include "state/EconomyCounters.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Saved keys are named only in GameDataController.cpp, next to their defaults.
@@ -26,18 +31,28 @@
 // write to it is ignored (a list shorter than expected is padded with defaults before an element is set).
 class GameDataController : public Component {
 public:
+    // The keeper's part of the game's session (installed with the rest of the game's state, see SessionState.h):
+    // what the static names below stand for. It starts with a new game and ends with it.
+    struct State {
+        GameDataController* engine = nullptr;
+        bool created = false;
+        bool isAutoMiningEnabled = false;
+        bool isWorkerMiningYield = true;
+        bool isOfflineMiningCollected = true;
+        // Bad texts already logged in this game, so a screen reading a broken key every frame logs it once.
+        std::set<std::pair<std::string, std::string>> reportedBadTexts;
+    };
+
     // The single instance; every caller reaches the keeper through it. Null before the keeper is created and
-    // again once its object has been destroyed (after its last save); `created` stays true until ResetStatics().
-    static GameDataController* engine;
-    static bool created;
+    // again once its object has been destroyed (after its last save); `created` stays true for the rest of the
+    // game, so no second keeper takes over.
+    static constexpr SessionPointer<State, &State::engine> engine{};
+    static constexpr SessionField<State, &State::created> created{};
 
     // Run-time flags (not saved).
-    static bool isAutoMiningEnabled;
-    static bool isWorkerMiningYield;
-    static bool isOfflineMiningCollected;
-
-    // Puts every static back to its process-start value (tests and the driver, between runs).
-    static void ResetStatics();
+    static constexpr SessionField<State, &State::isAutoMiningEnabled> isAutoMiningEnabled{};
+    static constexpr SessionField<State, &State::isWorkerMiningYield> isWorkerMiningYield{};
+    static constexpr SessionField<State, &State::isOfflineMiningCollected> isOfflineMiningCollected{};
 
     void OnCreate() override;
     void Start() override;
@@ -46,21 +61,21 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 
-    // The main interface of the current scene registers its money display refresh here when it starts, and
-    // clears it (an empty function) when it goes; UpdatePlayerMoneyBy calls it after every change.
-    void SetMoneyDisplayRefresh(std::function<void()> refresh) { moneyRefresh = std::move(refresh); }
+    // Raised after every change of the money through UpdatePlayerMoneyBy: the main interface of the shown scene
+    // listens while it lives and redraws its money display.
+    Event<> onMoneyChanged;
 
-    // Seams to the economy and the remote configuration (see EconomyCounters.h).
+    // The seam to the economy (see EconomyCounters.h).
     void SetEconomyCounters(EconomyCounters* counters) { economy = counters; }
-    void SetRemoteValues(const RemoteValues* values) { remote = values; }
-    const RemoteValues* GetRemoteValues() const { return remote; }
-    bool IsRemoteConfigReady() const { return remote && remote->IsRemoteConfigReady(); }
+    // The game's remote configuration service (services/GameServices.h): never null.
+    const RemoteConfig* GetRemoteValues() const;
+    bool IsRemoteConfigReady() const;
 
     // ---- run-time flags ----
-    static bool GetAutoMiningStatus() { return isAutoMiningEnabled; }
+    static bool GetAutoMiningStatus() { return isAutoMiningEnabled.Get(); }
     static void SetAutoMiningStatus(bool status) { isAutoMiningEnabled = status; }
-    static bool GetIsWorkerMiningYield() { return isWorkerMiningYield; }
-    static bool IsOfflineMiningCollected() { return isOfflineMiningCollected; }
+    static bool GetIsWorkerMiningYield() { return isWorkerMiningYield.Get(); }
+    static bool IsOfflineMiningCollected() { return isOfflineMiningCollected.Get(); }
     static void SetIsOfflineMiningCollected(bool status) { isOfflineMiningCollected = status; }
 
     // ---- balances ----
@@ -205,8 +220,6 @@ public:
 private:
     SettingsStore& Store();
     EconomyCounters* economy = nullptr;
-    const RemoteValues* remote = nullptr;
-    std::function<void()> moneyRefresh;
     DateTime lastPlayedTimeAtStart{};
     bool isTheInstance = false;
 };

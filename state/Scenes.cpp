@@ -2,41 +2,43 @@
 
 #include "engine/Engine.h"
 
-std::optional<Scenes::Parameters> Scenes::parameters;
+namespace {
+std::optional<Scenes::Parameters>& SceneParameters()
+{
+    return Scenes::parameters.Get();
+}
+}
 
 void Scenes::Load(std::string_view sceneName, const Parameters& sceneParameters)
 {
-    parameters = sceneParameters;
+    SceneParameters() = sceneParameters;
     Engine::Current().LoadScene(sceneName);
 }
 
 void Scenes::Load(std::string_view sceneName, std::string_view paramKey, int32_t paramValue)
 {
-    parameters = Parameters{{std::string(paramKey), paramValue}};
+    SceneParameters() = Parameters{{std::string(paramKey), paramValue}};
     Engine::Current().LoadScene(sceneName);
 }
 
 void Scenes::setParam(std::string_view paramKey, int32_t paramValue)
 {
-    if(!parameters)
-        parameters.emplace();
-    (*parameters)[std::string(paramKey)] = paramValue;
+    std::optional<Parameters>& map = SceneParameters();
+    if(!map)
+        map.emplace();
+    (*map)[std::string(paramKey)] = paramValue;
 }
 
 int32_t Scenes::getParam(std::string_view paramKey)
 {
-    if(!parameters)
+    const std::optional<Parameters>& map = SceneParameters();
+    if(!map)
         return 0;
-    auto it = parameters->find(std::string(paramKey));
-    return it == parameters->end() ? -1 : it->second;
+    auto it = map->find(std::string(paramKey));
+    return it == map->end() ? -1 : it->second;
 }
 
 const std::optional<Scenes::Parameters>& Scenes::getSceneParameters()
 {
-    return parameters;
-}
-
-void Scenes::ResetStatics()
-{
-    parameters.reset();
+    return SceneParameters();
 }

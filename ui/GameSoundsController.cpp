@@ -4,25 +4,24 @@
 #include "engine/ui/AudioSource.h"
 #include "state/GameDataController.h"
 
-GameSoundsController* GameSoundsController::sounds = nullptr;
-bool GameSoundsController::created = false;
-
-void GameSoundsController::ResetStatics()
+namespace {
+GameSoundsController::State& Self()
 {
-    sounds = nullptr;
-    created = false;
+    return CurrentSession().Get<GameSoundsController::State>();
+}
 }
 
 void GameSoundsController::OnCreate()
 {
-    if(created)
+    State& state = Self();
+    if(state.created)
     {
         GetEngine().Destroy(GetGameObject());
         return;
     }
-    sounds = this;
+    state.sounds = this;
     isTheInstance = true;
-    created = true;
+    state.created = true;
     GetEngine().DontDestroyOnLoad(GetGameObject());
 }
 
@@ -38,8 +37,8 @@ void GameSoundsController::Start()
 
 void GameSoundsController::OnDestroy()
 {
-    if(isTheInstance && sounds == this)
-        sounds = nullptr;
+    if(State& state = Self(); isTheInstance && state.sounds == this)
+        state.sounds = nullptr;
 }
 
 void GameSoundsController::PlayEffect(std::string_view path)

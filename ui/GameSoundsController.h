@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/SessionState.h"
 
 #include <string_view>
 
@@ -12,9 +13,13 @@ class AudioSource;
 // set in the scene; either may be absent, and then its operations do nothing.
 class GameSoundsController : public Component {
 public:
-    static GameSoundsController* sounds;
-    static bool created;
-    static void ResetStatics();
+    // The sound player's part of the game's session.
+    struct State {
+        GameSoundsController* sounds = nullptr;
+        bool created = false;
+    };
+    static constexpr SessionPointer<State, &State::sounds> sounds{};
+    static constexpr SessionField<State, &State::created> created{};
 
     Handle<AudioSource> sound;
     Handle<AudioSource> music;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "i18n/Localize.h"
+#include "services/GameServices.h"
 #include "staff/ItemPurchase.h"
 #include "state/GameDataController.h"
 #include "state/SceneNames.h"
@@ -31,15 +32,7 @@ std::optional<Vector2> DefaultTouch()
 
 InterfaceController::TouchSource& TouchSourceSlot()
 {
-    static InterfaceController::TouchSource source;
-    return source;
-}
-
-// The interface whose money refresh the keeper holds, so that only it clears the registration.
-Handle<InterfaceController>& MoneyDisplay()
-{
-    static Handle<InterfaceController> display;
-    return display;
+    return CurrentSession().Get<InterfaceController::State>().touchSource;
 }
 
 GameDataController* Keeper()
@@ -63,12 +56,6 @@ std::optional<Vector2> InterfaceController::CurrentTouch()
     return DefaultTouch();
 }
 
-void InterfaceController::ResetStatics()
-{
-    TouchSourceSlot() = nullptr;
-    MoneyDisplay().Reset();
-}
-
 void InterfaceController::OnEnable()
 {
     Handle<InterfaceController> self(this);
@@ -89,11 +76,10 @@ void InterfaceController::Start()
     if(GameDataController* keeper = Keeper())
     {
         Handle<InterfaceController> self(this);
-        keeper->SetMoneyDisplayRefresh([self] {
+        moneyListener = keeper->onMoneyChanged.AddListener([self] {
             if(InterfaceController* controller = self.Get())
                 controller->UpdatePlayerMoney();
         });
-        MoneyDisplay() = self;
     }
     AnimateGiftBtn();
     UpdatePlayerLevel();
@@ -102,12 +88,7 @@ void InterfaceController::Start()
 
 void InterfaceController::OnDestroy()
 {
-    if(MoneyDisplay().Get() == this)
-    {
-        if(GameDataController* keeper = GameDataController::engine)
-            keeper->SetMoneyDisplayRefresh({});
-        MoneyDisplay().Reset();
-    }
+    moneyListener.Reset();
     giftPulse.Kill();
 }
 
@@ -252,10 +233,7 @@ void InterfaceController::PlayerMines(bool isFingerTouch)
 void InterfaceController::PlayAdWatchPoint()
 {
     GameSoundsController::PlayClick();
-    if(playAdWatchPoint)
-        playAdWatchPoint();
-    else
-        Log::Warning("InterfaceController: no reward dispatcher wired for an ad watch point");
+    GameServices::Rewards().PlayAdWatchPoint();
 }
 
 void InterfaceController::ShowGiftRewardPopup()
@@ -272,10 +250,7 @@ void InterfaceController::PlayDroppingGiftAdv()
     GameSoundsController::PlayClick();
     if(GameObject* popup = popupGiftReward.Get())
         popup->SetActive(false);
-    if(playRandomGiftAdv)
-        playRandomGiftAdv();
-    else
-        Log::Warning("InterfaceController: no reward dispatcher wired for the dropping gift");
+    GameServices::Rewards().PlayRandomGiftAdv();
 }
 
 void InterfaceController::CloseGiftRewardPopup()

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "ui/OverlayController.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,11 +20,10 @@ class Text;
 
 // Every field is set when the scene is built; any may be absent, and then the operations that need it skip that
 // part (an absent overlay is looked up as the scene object "Overlay"). While it lives after starting, this
-// controller is the keeper's money display (GameDataController::SetMoneyDisplayRefresh), cleared again when it goes.
+// controller redraws the money whenever the keeper changes it (GameDataController::onMoneyChanged).
 //
-// Seams for pieces that arrive later: the reward dispatcher's operations are the two functions below, wired by
-// the scene to its dispatcher; while one is not wired, the call logs and does nothing else. The gift and boost
-// pieces are reached by the reward screens through the handles.
+// Rewarded ads go to the game's reward dispatcher (GameServices::Rewards()), which says in the log when the build
+// has none.
 //
 // Touches: the tap area calls PlayerMines(true). "A touch is present" is what the touch source reports; the
 // default source answers with the canvas point where the pointer last went down (the window reports every mouse
@@ -47,26 +47,22 @@ public:
     // The falling gift box, and the small popup it opens.
     Handle<GameObject> droppingGift;
     Handle<GameObject> popupGiftReward;
-    Handle<Component> boostModeController;
-    Handle<Component> popupAdGiftsController;
-    Handle<Component> advController;
     Handle<OverlayController> overlayController;
 
-    // The reward dispatcher's operations: one ad watch point per ad, and the dropping gift's random reward.
-    std::function<void()> playAdWatchPoint;
-    std::function<void()> playRandomGiftAdv;
+    // The touch source of the game, a part of its session (the default while empty).
+    struct State {
+        TouchSource touchSource;
+    };
 
-    // Replaces the touch source; an empty function restores the default.
+    // Replaces the touch source of the running game; an empty function restores the default.
     static void SetTouchSource(TouchSource source);
     // What the touch source reports now.
     static std::optional<Vector2> CurrentTouch();
-    // Puts the default touch source back (tests and the driver, between runs).
-    static void ResetStatics();
 
     // Listens for the home's item purchases while the interface is shown (ShowBoughtHomeItem).
     void OnEnable() override;
     void OnDisable() override;
-    // Money, registration as the money display, the gift pulse, home level, crystals.
+    // Money, listening to the keeper's money changes, the gift pulse, home level, crystals.
     void Start() override;
     void OnDestroy() override;
 
@@ -122,4 +118,6 @@ private:
     SequenceHandle giftPulse;
     // The home purchase's subscription, while this interface is shown.
     Connection homeItemListener;
+    // The keeper's money changes, while this interface lives.
+    Connection moneyListener;
 };

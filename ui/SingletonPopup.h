@@ -7,22 +7,47 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/SessionState.h"
 #include "ui/ButtonAnimated.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 
 // A concrete popup derives as `class LoadingPopup : public SingletonPopup<LoadingPopup>` and its template
-// ("prefabs/…") carries that component on its top object. Contract: `instance` is one weak handle per popup type;
-// it reads as empty once the popup is destroyed (with its scene), so the next CreateInstance makes a new one.
+// ("prefabs/…") carries that component on its top object. Contract: `instance` is one weak handle per popup type
+// and game; it reads as empty once the popup is destroyed (with its scene), so the next CreateInstance makes a new
+// one.
 // Either button may be absent. A membrane press hides the popup when closeOnMembraneClick was set when the popup
 // started (the wiring is made once); a close press hides it and then raises OnClose, so listeners see OnHide
 // first. Derived popups that override Start call SingletonPopup<T>::Start to keep the wiring.
+// The popups of the running game, one weak handle per popup type: a part of the game's session.
+struct SingletonPopups {
+    std::map<std::type_index, Handle<Component>> instances;
+};
+
 template<class T>
 class SingletonPopup : public Component {
 public:
-    inline static Handle<T> instance;
+    // The popup of this type in the running game: a weak handle, read with Get().
+    class Instance {
+    public:
+        T* Get() const
+        {
+            auto& instances = CurrentSession().Get<SingletonPopups>().instances;
+            auto found = instances.find(typeid(T));
+            return found == instances.end() ? nullptr : static_cast<T*>(found->second.Get());
+        }
+        const Instance& operator=(T* popup) const
+        {
+            CurrentSession().Get<SingletonPopups>().instances[typeid(T)] = Handle<Component>(popup);
+            return *this;
+        }
+    };
+    static constexpr Instance instance{};
 
     Handle<ButtonAnimated> membraneButton;
     Handle<ButtonAnimated> closeButton;

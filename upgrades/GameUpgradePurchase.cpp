@@ -5,6 +5,7 @@
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "engine/Log.h"
+#include "engine/SessionState.h"
 #include "state/GameDataController.h"
 
 #include <string>
@@ -29,13 +30,7 @@ bool IsUpgrade(int gameUpgradeId)
 
 Event<>& GameUpgradePurchase::onActiveCrystalsChanged()
 {
-    static Event<> event;
-    return event;
-}
-
-void GameUpgradePurchase::ResetStatics()
-{
-    onActiveCrystalsChanged().RemoveAllListeners();
+    return CurrentSession().Get<State>().activeCrystalsChanged;
 }
 
 bool GameUpgradePurchase::IsRaiseOffered(int gameUpgradeId)

@@ -21,6 +21,8 @@ public:
     // (InterfaceController.UpdateCrystalsAmount).
     static Event<>& onActiveCrystalsChanged();
 
-    // Clears the event's listeners (tests and the driver between runs).
-    static void ResetStatics();
+    // The event, a part of the game's session.
+    struct State {
+        Event<> activeCrystalsChanged;
+    };
 };

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <set>
 
 namespace {
-// Channel numbers in use by living sources; a new source takes the smallest free one.
+// Channel numbers in use by living sources; a new source takes the smallest free one. The numbers are the
+// process's, as the sound device's mixing channels are, so games in several threads share them under a lock.
+std::mutex channelsLock;
 std::set<int>& UsedChannels()
 {
     static std::set<int> used;
@@ -19,6 +22,7 @@ std::set<int>& UsedChannels()
 
 int TakeChannel()
 {
+    std::lock_guard<std::mutex> lock(channelsLock);
     std::set<int>& used = UsedChannels();
     int channel = 0;
     for(int taken : used)
@@ -38,6 +42,7 @@ AudioSource::AudioSource() : channel(TakeChannel())
 
 AudioSource::~AudioSource()
 {
+    std::lock_guard<std::mutex> lock(channelsLock);
     UsedChannels().erase(channel);
 }
 

@@ -1,16 +1,17 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/GameObject.h"
+#include "engine/InputEvents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
 #include <vector>
 
 namespace {
+// The focus is the game's own: each engine keeps its focused field.
 Handle<InputField>& FocusedField()
 {
-    static Handle<InputField> focused;
-    return focused;
+    return InputEvents::Get().focusedField;
 }
 
 bool IsControl(char32_t c)

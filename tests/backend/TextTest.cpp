@@ -280,13 +280,15 @@ TEST(TextLocalized, AnArabicLabelIsBrokenFromTheRightThenDrawnInTheLinesItWasMea
     // The localized labels' right-to-left fix on the real shaper and fonts: the lines it measures are the lines
     // the renderer draws, as they stand, right-aligned.
     ASSERT_TRUE(SdlTextEngine::InstallMeasurer(Fonts()));
-    ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
     {
         Engine engine;
+        engine.Session().Install<LocalizationManager::State>();
+        engine.Session().Install<ArabicShaper::State>();
+        ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
         engine.GetResources().OverrideText(std::string(LocalizationManager::ASSET_RESOURCE), R"({
           "defaultLanguage": "en", "languages": [{"code": "en", "name": "English"}, {"code": "ar", "name": "عربى"}],
           "keys": [{"name": "SELL_ALL", "translations": {"en": "Sell all", "ar": "بيع كل العملات الآن"}}]})");
-        LocalizationManager::ResetInstance();
+        LocalizationManager::ReloadAsset();
         LocalizationManager::ChangeLanguage("ar");
         auto offscreen = SdlOffscreen::Create(engine, 640, 360, Fonts());
         ASSERT_TRUE(offscreen);
@@ -330,7 +332,5 @@ TEST(TextLocalized, AnArabicLabelIsBrokenFromTheRightThenDrawnInTheLinesItWasMea
         // Joined letters: a word is a few strokes (and its dots), not a letter each.
         EXPECT_LT(Blobs(frame), 12);
     }
-    LocalizationManager::ResetInstance();
-    ArabicShaper::Install(nullptr);
     TextMeasurer::Install(nullptr);
 }

@@ -233,8 +233,7 @@ TEST_F(CoolerCatalogueTest, TakesSavedLevelsAndKeepsBadOnesInRange)
 
 TEST_F(CoolerCatalogueTest, ALookupBeforeTheEngineStartsBuildsTheCatalogue)
 {
-    SetCoolerLevel(4, 3);
-    CoolerData::ResetStatics();
+    keeper->SetCoolerUpgradeLevel(4, 3);   // saved only: nothing has built the catalogue of this game yet
     EXPECT_EQ(CoolerData::GetCurrentUpgradeData(4), 100.);
     EXPECT_EQ(CoolerData::GetCooler(4).GetAfterUpgradeAmount(), 150.);
     EXPECT_EQ(CoolerData::GetCooler(4).GetPriceInBattery(), 2);

@@ -1,8 +1,8 @@
 #pragma once
-// The headless game the game's tests run on: every process-wide static back at its process-start value before
-// and after each test, a fresh engine (manual clock at a chosen instant, in-memory store, seeded random source,
-// the shipped assets or a test's own), the game state keeper, remote values under the test's control, and the
-// helpers the subsystem tests share.
+// The headless game the game's tests run on: a fresh engine for each test (manual clock at a chosen instant,
+// in-memory store, seeded random source, the fake platform and HTTP client, the shipped assets or a test's own) with the game's state installed in
+// its session, the game state keeper, remote values under the test's control, and the helpers the subsystem tests
+// share. Each engine is a new game: nothing of an earlier test or run survives it.
 
 #include "catalogues/CoolerData.h"
 #include "catalogues/GameUpgradeData.h"
@@ -11,8 +11,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
-#include "scenes/ProcessState.h"
+#include "scenes/GameSession.h"
+#include "services/GameServices.h"
+#include "catalogues/ItemData.h"
 #include "state/GameDataController.h"
+#include "tests/common/FakeHttpClient.h"
+#include "tests/common/FakePlatform.h"
 #include "tests/common/TestRemoteValues.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +46,18 @@ protected:
     {
         if(setup.quietLog)
             quiet.emplace();
-        ResetProcessState();
         StartEngine(setup.start, nullptr);
         AddGameObjects();
     }
 
     // Ends this run as a quit would (the keeper's last save included) and starts the game again on the same saved
-    // values at `now`, as a new process would: every process-wide static back at its start value, a new engine,
-    // the same objects made again. `beforeStart` may change the saved values before anything reads them.
+    // values at `now`, as a new process would: a new engine with a new session, the same objects made again.
+    // `beforeStart` may change the saved values before anything reads them.
     void Relaunch(DateTime now, const std::function<void(SettingsStore&)>& beforeStart = {})
     {
         engine->Quit();
         auto saved = engine->Settings().AllValues();
-        if(GameDataController::engine)
-            GameDataController::engine->SetRemoteValues(nullptr);
         engine.reset();
-        ResetProcessState();
         auto store = std::make_unique<MemorySettingsStore>();
         store->ReplaceAll(saved);
         if(beforeStart)
@@ -69,10 +69,7 @@ protected:
 
     void TearDown() override
     {
-        if(GameDataController::engine)
-            GameDataController::engine->SetRemoteValues(nullptr);
         engine.reset();
-        ResetProcessState();
         quiet.reset();
     }
 
@@ -82,17 +79,20 @@ protected:
         services.seed = setup.seed;
         services.clock = std::make_unique<ManualClock>(now);
         services.assetRoot = setup.assetRoot;
+        services.platform = std::make_unique<FakePlatform>();
+        services.http = std::make_unique<FakeHttpClient>();
         if(store)
             services.settings = std::move(store);
         engine = std::make_unique<Engine>(std::move(services));
+        InstallGameState(*engine);
     }
 
     // Makes the objects the test starts with on the fresh engine: by default the keeper alone on its object, as
     // a subsystem test needs it. A fixture that starts the game as a scene does makes its own.
     virtual void AddGameObjects() { keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>(); }
 
-    // Lets the keeper read `remote`, which is not ready until the test says so.
-    void UseTestRemoteValues() { keeper->SetRemoteValues(&remote); }
+    // Makes `remote` the game's remote configuration; it is not ready until the test says so.
+    void UseTestRemoteValues() { GameServices::Current().remoteConfig = remoteValues; }
 
     // The catalogues the mining engine builds first when it starts, in its order, without starting it.
     static void BuildCatalogues()
@@ -131,5 +131,6 @@ protected:
     std::optional<LogCapture> quiet;
     std::unique_ptr<Engine> engine;
     GameDataController* keeper = nullptr;
-    TestRemoteValues remote;
+    std::shared_ptr<TestRemoteValues> remoteValues = std::make_shared<TestRemoteValues>();
+    TestRemoteValues& remote = *remoteValues;
 };

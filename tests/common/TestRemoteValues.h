@@ -1,14 +1,14 @@
 #pragma once
-// Remote values as the remote configuration bridge would report them, set by the test: not ready until the
+// Remote values as the remote configuration service would report them, set by the test: not ready until the
 // test says so, and "" for a key it has not given.
 
-#include "state/EconomyCounters.h"
+#include "services/RemoteConfig.h"
 
 #include <map>
 #include <string>
 #include <string_view>
 
-class TestRemoteValues : public RemoteValues {
+class TestRemoteValues : public RemoteConfig {
 public:
     bool ready = false;
     std::map<std::string, std::string, std::less<>> values;

@@ -83,8 +83,8 @@ TEST_F(MiningDataTest, AStoredSelectionOutsideTheCatalogueMinesWithTheStartingIt
 TEST_F(MiningDataTest, RandomCoinIsAnElementOfTheDrawAndBuildsAMissingDraw)
 {
     HireFree(1);
-    MiningData::workerCoins.resize(1);   // as if worker 1 had been hired without its draw
-    MiningData::workerCoinsCount.resize(1);
+    MiningData::workerCoins->resize(1);   // as if worker 1 had been hired without its draw
+    MiningData::workerCoinsCount->resize(1);
     std::map<int, int> seen;
     for(int i = 0; i < 2000; ++i)
         seen[MiningData::GetRandomCoin(1)]++;
@@ -92,7 +92,7 @@ TEST_F(MiningDataTest, RandomCoinIsAnElementOfTheDrawAndBuildsAMissingDraw)
     EXPECT_GT(seen[-1], 0);
     EXPECT_GT(seen[2], seen[3]);
     EXPECT_GT(seen[3], 0);
-    EXPECT_EQ(MiningData::workerCoinsCount.size(), 2u);
+    EXPECT_EQ(MiningData::workerCoinsCount->size(), 2u);
 }
 
 TEST_F(MiningDataTest, CryptasInPlayAreBitcoinTheSelectedItemsCoinsAndHeldCryptas)
@@ -181,7 +181,7 @@ TEST_F(MiningEngineTest, StartBuildsEverythingAndInstallsTheCounters)
     EXPECT_FALSE(CoolerData::GetCoolerList().empty());
     EXPECT_FALSE(ItemData::GetItemList().empty());
     EXPECT_EQ(MiningData::GetMiningCoinsList().size(), 3u);
-    EXPECT_EQ(MiningData::workerCoins.size(), 1u);
+    EXPECT_EQ(MiningData::workerCoins->size(), 1u);
     EXPECT_EQ(MiningData::GetWorkerMiningTime(), 2.5f);
     EXPECT_EQ(MiningEngineController::GetCrystalEarningData(), (std::array<double, 2>{123., 456.}));
     // The keeper now saves the engine's counters.
@@ -340,10 +340,10 @@ TEST_F(MiningEngineTest, RelaunchDropsDrawsOfWorkersNoLongerHired)
     BuildCatalogues();
     HireFree(3);
     StartMiner();
-    EXPECT_EQ(MiningData::workerCoins.size(), 4u);
+    EXPECT_EQ(MiningData::workerCoins->size(), 4u);
     EconomyCountersImpl::Instance().ResetInMemoryCounters();
     miner->RelunchMiningEngine();
-    EXPECT_EQ(MiningData::workerCoins.size(), 1u);
+    EXPECT_EQ(MiningData::workerCoins->size(), 1u);
 }
 
 // ---- selling and crystal earning ----
@@ -355,7 +355,7 @@ TEST_F(MiningEngineTest, SellingPaysAmountTimesPriceAndResetsTheHeldAmount)
     Coin(2).GetCryptaPrice().SetNewPrice(120.);
     int refreshed = 0;
     int refreshedCoin = 0;
-    MiningEngineController::SetCryptaList(keeper, [&](int coin) {
+    MiningEngineController::onCryptaAmountChanged.AddLastingListener([&](int coin) {
         ++refreshed;
         refreshedCoin = coin;
     });
@@ -368,7 +368,6 @@ TEST_F(MiningEngineTest, SellingPaysAmountTimesPriceAndResetsTheHeldAmount)
     // Selling nothing adds nothing.
     miner->SellCryptaById(2);
     EXPECT_EQ(keeper->GetPlayerMoney(), 360.);
-    MiningEngineController::SetCryptaList(nullptr, nullptr);
 }
 
 TEST_F(MiningEngineTest, SellAllSellsEverythingButBitcoin)
@@ -625,16 +624,24 @@ TEST_F(MiningEngineTest, ThePeriodicSaveMovesTheLastPlayedTimeOnlyWhenNothingIsP
     EXPECT_EQ(keeper->GetLastPlayedTime(), stored + std::chrono::seconds{100});
 }
 
-// ---- leaderboard seam and country codes ----
+// ---- leaderboard report and country codes ----
 
 TEST_F(MiningEngineTest, TheLeaderboardReportRunsOnceAtStartUntilItsRequestCompletes)
 {
-    int reports = 0;
-    std::function<void()> finish;
-    MiningEngineController::SetLeaderboardReport([&](std::function<void()> done) {
-        ++reports;
-        finish = std::move(done);
-    });
+    // The leaderboard client as a test steers it: it holds each report's completion until the test runs it.
+    struct HeldReports : LeaderboardService {
+        int reports = 0;
+        std::function<void()> finish;
+        void ReportPlayer(std::function<void()> done) override
+        {
+            ++reports;
+            finish = std::move(done);
+        }
+    };
+    auto leaderboard = std::make_shared<HeldReports>();
+    GameServices::Current().leaderboard = leaderboard;
+    int& reports = leaderboard->reports;
+    std::function<void()>& finish = leaderboard->finish;
     StartMiner();
     Advance(10.);
     EXPECT_EQ(reports, 1);

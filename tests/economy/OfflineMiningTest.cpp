@@ -178,8 +178,14 @@ TEST_F(OfflineMiningTest, CollectingAddsTheHaulMarksItCollectedAndRestartsTheCou
 TEST_F(OfflineMiningTest, DoublingHandsTheHaulToTheRewardDispatcherAndCollectsNothingItself)
 {
     HireFree(1);
-    OfflineHaul handed;
-    controller->playDoubleMiningAdv = [&](const OfflineHaul& haul) { handed = haul; };
+    // The reward dispatcher as a test sees it: it keeps the haul it was handed.
+    struct HandedHaul : RewardDispatcherNotAvailable {
+        OfflineHaul handed;
+        void PlayDoubleMiningAdv(const CryptaAmounts& haul) override { handed = haul; }
+    };
+    auto dispatcher = std::make_shared<HandedHaul>();
+    GameServices::Current().rewards = dispatcher;
+    const OfflineHaul& handed = dispatcher->handed;
     int clicks = 0;
     controller->playClickSuccess = [&] { ++clicks; };
     Away(15.);

@@ -1,5 +1,5 @@
 #include "engine/CurlHttpClient.h"
-#include "engine/FakeHttpClient.h"
+#include "tests/common/FakeHttpClient.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,5 @@
 #include "engine/Platform.h"
+#include "tests/common/FakePlatform.h"
 
 #include "engine/Log.h"
 #include "tests/common/TempDir.h"

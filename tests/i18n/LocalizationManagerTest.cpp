@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "tests/common/FakePlatform.h"
 #include "i18n/LocalizationManager.h"
+#include "scenes/GameSession.h"
 #include "i18n/StringParameter.h"
 #include "state/GameParams.h"
 
@@ -41,14 +43,13 @@ protected:
         EngineServices services;
         services.platform = std::move(fake);
         engine = std::make_unique<Engine>(std::move(services));
-        LocalizationManager::ResetInstance();
+        InstallGameState(*engine);
     }
-    ~LocalizationTest() override { LocalizationManager::ResetInstance(); }
 
     void UseAsset(const std::string& text)
     {
         engine->GetResources().OverrideText(std::string(LocalizationManager::ASSET_RESOURCE), text);
-        LocalizationManager::ResetInstance();
+        LocalizationManager::ReloadAsset();
     }
     std::optional<std::string> SavedCode()
     {
@@ -219,7 +220,7 @@ TEST_F(LocalizationTest, AMissingAssetGivesAnEmptyManager)
     EngineServices services;
     services.assetRoot = testing::TempDir() + "/no-assets-here";
     engine = std::make_unique<Engine>(std::move(services));
-    LocalizationManager::ResetInstance();
+    InstallGameState(*engine);
     LogCapture log;
     EXPECT_EQ(LocalizationManager::LanguagesCount(), 0);
     EXPECT_EQ(LocalizationManager::LocalizationKeysCount(), 0);
@@ -307,7 +308,7 @@ TEST_F(LocalizationTest, KeyIdentifiersAreStableWhenDerivedAndRandomWhenGenerate
     Random reference(5489u);
     EXPECT_EQ(engine->GetRandom().Bits(), reference.Bits());
     // ...and gives the same identifiers in the next run.
-    LocalizationManager::ResetInstance();
+    LocalizationManager::ReloadAsset();
     EXPECT_EQ(LocalizationManager::GetLocalizationKey("MAX")->UId(), maxId);
 
     std::string a = LocalizationManager::GenerateKeyUId();

@@ -16,6 +16,7 @@
 #include "i18n/DialogNpc.h"
 #include "i18n/DialogTextQuickConnect.h"
 #include "i18n/LocalizationManager.h"
+#include "scenes/GameSession.h"
 #include "i18n/Localize.h"
 
 #include <gtest/gtest.h>
@@ -83,15 +84,9 @@ protected:
     LocalizeTest()
     {
         engine = std::make_unique<Engine>();
+        InstallGameState(*engine);
         engine->GetResources().OverrideText(std::string(LocalizationManager::ASSET_RESOURCE), kAsset);
-        LocalizationManager::ResetInstance();
         ArabicShaper::Install(std::make_unique<WordReversingShaper>(shapes));
-    }
-    ~LocalizeTest() override
-    {
-        ArabicShaper::Install(nullptr);
-        engine.reset();
-        LocalizationManager::ResetInstance();
     }
 
     // A label 105 units wide with 20-point text: ten characters per line with the headless measurer.

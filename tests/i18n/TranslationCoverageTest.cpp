@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "i18n/LocalizationManager.h"
+#include "scenes/GameSession.h"
 #include "scenes/GameScenes.h"
 #include "state/SceneNames.h"
 #include "tests/common/HeadlessGame.h"
@@ -84,10 +85,11 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The whole game on a headless engine with the shipped assets, every scene registered and none loaded yet.
+// The whole game on a headless engine with the shipped assets, started as at boot (every scene registered, the
+// single instances made) with no scene loaded yet.
 class TranslationCoverage : public HeadlessGame {
 protected:
-    void AddGameObjects() override { RegisterGameScenes(*engine); }
+    void AddGameObjects() override { StartGame(*engine); }
 
     // Builds every scene of the game (their labels bind to keys), then every catalogue not built yet.
     void PlayAndBuildEverything()
@@ -184,13 +186,12 @@ TEST_F(TranslationCoverage, EveryShippedKeyIsUniqueAndItsRussianTextMatchesTheEn
 // Lookups by name go through an index of the names; it must answer exactly as a scan of the list would.
 class KeyLookup : public testing::Test {
 protected:
-    KeyLookup() { LocalizationManager::ResetInstance(); }
-    ~KeyLookup() override { LocalizationManager::ResetInstance(); }
+    KeyLookup() { InstallGameState(engine); }
 
     void UseAsset(const std::string& text)
     {
         engine.GetResources().OverrideText(std::string(LocalizationManager::ASSET_RESOURCE), text);
-        LocalizationManager::ResetInstance();
+        LocalizationManager::ReloadAsset();
     }
     static std::optional<std::string> English(std::string_view name)
     {

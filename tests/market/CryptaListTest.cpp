@@ -179,6 +179,7 @@ TEST_F(CryptaInfoTest, ARowInASceneWithoutThePopupPlaysTheSoundAndOpensNothing)
 TEST(LessThenTen, ComesToTheFrontWhenShownAndHidesOnClose)
 {
     Engine engine;
+    InstallGameState(engine);
     GameObject* parent = engine.CreateObject("Popups");
     GameObject* notice = parent->AddChild("LessThenTen");
     parent->AddChild("Other");
@@ -192,9 +193,9 @@ TEST(LessThenTen, ComesToTheFrontWhenShownAndHidesOnClose)
 
 TEST(CryptaRowVariants, FlatRowsShowTheFlatCoinAndFollowTheAmountEveryFrame)
 {
-    ResetProcessState();
     LogCapture quiet;   // the catalogue is built without a keeper here and says so
     Engine engine;
+    InstallGameState(engine);
     Crypta& everex = CryptaData::GetCoinData(2);
     GameObject* row = engine.CreateObject("Row");
     auto* flat = row->AddComponent<CryptaListItemController>();
@@ -221,5 +222,4 @@ TEST(CryptaRowVariants, FlatRowsShowTheFlatCoinAndFollowTheAmountEveryFrame)
     engine.Destroy(row);
     engine.Destroy(bankRow);
     engine.Frame(1. / 60);
-    ResetProcessState();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The whole game on a headless engine for the screen tests: a manual clock, an in-memory store, a seeded random
-// source, every scene registered, and helpers that read and press objects of the tree as a player would.
+// source, the game started as at boot (its state, scenes and single instances), and helpers that read and press objects of the tree as a player would.
 
-#include "scenes/ProcessState.h"
 #include "economy/Crypta.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningEngineController.h"
@@ -13,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "market/BankCryptaController.h"
 #include "market/CryptaController.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 #include "state/GameDataController.h"
 #include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
@@ -32,19 +31,14 @@ protected:
 
     MarketFixture()
     {
-        ResetProcessState();
         EngineServices services;
         using namespace std::chrono;
         services.clock = std::make_unique<ManualClock>(sys_days{2026y / 12 / 29} + 12h);
         services.seed = 7;
         engine = std::make_unique<Engine>(std::move(services));
-        RegisterGameScenes(*engine);
+        StartGameSession(*engine);
     }
-    ~MarketFixture() override
-    {
-        engine.reset();
-        ResetProcessState();
-    }
+    ~MarketFixture() override { engine.reset(); }
 
     // Loads a scene and lets its objects start.
     void Load(std::string_view scene)

@@ -14,8 +14,7 @@
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/SqliteSettingsStore.h"
-#include "scenes/GameScenes.h"
-#include "scenes/ProcessState.h"
+#include "scenes/GameSession.h"
 #include "staff/ItemPurchase.h"
 #include "staff/WorkerHire.h"
 #include "state/GameDataController.h"
@@ -100,15 +99,13 @@ void PlayStep(Engine& engine, int step)
 // A game on the given store, started as the first scene starts it, with money to spend.
 std::unique_ptr<Engine> StartGame(std::unique_ptr<SettingsStore> store)
 {
-    ResetProcessState();
     store->SetString("money", "250000");
     EngineServices services;
     services.clock = std::make_unique<ManualClock>(sys_days{2026y / 12 / 29} + 12h);
     services.seed = 23;
     services.settings = std::move(store);
     auto engine = std::make_unique<Engine>(std::move(services));
-    RegisterGameScenes(*engine);
-    AddSingleInstances(*engine);
+    StartGameSession(*engine);
     engine->LoadScene(SceneNames::home);
     engine->Frame(1. / 60.);
     return engine;
@@ -128,7 +125,6 @@ TEST(CrashSafety, AKilledGameRelaunchesWithTheStateOfOneStepOfItsPlay)
             states.insert(ValueKeys(engine->Settings()));
         }
         engine.reset();
-        ResetProcessState();
     }
     ASSERT_GT(states.size(), 20u) << "the play changes the saved values step by step";
 

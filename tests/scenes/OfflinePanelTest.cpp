@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 #include "market/CryptaController.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ProcessState.h"
+#include "scenes/GameSession.h"
+#include "state/SceneNames.h"
 #include "staff/WorkerHire.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
@@ -43,13 +44,12 @@ protected:
     void StartRun(DateTime now)
     {
         EndRun();
-        ResetProcessState();
         EngineServices services;
         services.clock = std::make_unique<ManualClock>(now);
         services.settings = SqliteSettingsStore::Open(data.path, now);
         engine = std::make_unique<Engine>(std::move(services));
-        RegisterGameScenes(*engine);
-        engine->LoadScene("Preload");
+        StartGameSession(*engine);
+        engine->LoadScene(SceneNames::preload);
         Frames(12);   // the preload scene moves on after 0.1 s
         ASSERT_EQ(engine->ActiveSceneName(), "Start");
         if(engine->FindIncludingInactive("TranslatePopup")->ActiveInHierarchy())
@@ -67,7 +67,6 @@ protected:
             return;
         engine->Quit();
         engine.reset();
-        ResetProcessState();
     }
 
     // Hires workers through the roster as the hiring screen will, with the money given to the player first.

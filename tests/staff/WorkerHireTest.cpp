@@ -66,7 +66,7 @@ TEST_F(WorkerHireTest, APaidHireChargesSelectsItemOneBuildsTheDrawAndAnnouncesIt
     EXPECT_EQ(keeper->GetPlayerMoney(), 900.);
     EXPECT_EQ(next, 600.);
     EXPECT_EQ(keeper->GetItemSelectedByWorkersList(), (std::vector<int>{1, 1}));
-    ASSERT_GT(MiningData::workerCoins.size(), 1u);
+    ASSERT_GT(MiningData::workerCoins->size(), 1u);
     EXPECT_EQ(MiningData::workerCoins[1], MiningData::BuildCoinDraw(ItemData::GetItem(1)->GetMiningCoins()));
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(keeper->GetWorkersAmount(), 1);   // the keeper sees the roster's list

@@ -4,10 +4,13 @@
 #include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Platform.h"
+#include "tests/common/FakePlatform.h"
 #include "i18n/LocalizationManager.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
 #include "state/JsonHelper.h"
+#include "scenes/GameSession.h"
+#include "services/GameServices.h"
 #include "tests/common/TestRemoteValues.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +78,6 @@ protected:
 
     void Launch(std::unique_ptr<MemorySettingsStore> store)
     {
-        GameDataController::ResetStatics();
-        LocalizationManager::ResetInstance();
         auto fake = std::make_unique<FakePlatform>();
         platform = fake.get();
         auto clockOwned = std::make_unique<ManualClock>(kNow);
@@ -86,6 +87,7 @@ protected:
         services.clock = std::move(clockOwned);
         services.settings = std::move(store);
         engine = std::make_unique<Engine>(std::move(services));
+        InstallGameState(*engine);
         keeper = engine->CreateObject("GameData")->AddComponent<GameDataController>();
         economy.store = &Store();
         economy.keeper = keeper;
@@ -95,8 +97,6 @@ protected:
         if(GameDataController::engine)
             GameDataController::engine->SetEconomyCounters(nullptr);
         engine.reset();
-        GameDataController::ResetStatics();
-        LocalizationManager::ResetInstance();
     }
     // The same saved values in a new process: `prepare` changes them before the keeper is created.
     void Relaunch(const std::function<void(SettingsStore&)>& prepare)
@@ -269,15 +269,16 @@ TEST_F(KeeperTest, GiftZoneUpdateTimeIsAnHourAheadOrAnHourBehind)
     EXPECT_EQ(DateTimeText::Parse(keeper->GetGiftZoneUpdateTime()), kNow - hours{1});
 }
 
-TEST_F(KeeperTest, MoneyChangesRefreshTheRegisteredDisplay)
+TEST_F(KeeperTest, MoneyChangesRefreshTheListeningDisplay)
 {
     int refreshes = 0;
-    keeper->SetMoneyDisplayRefresh([&] { ++refreshes; });
+    Connection display = keeper->onMoneyChanged.AddListener([&] { ++refreshes; });
     keeper->UpdatePlayerMoneyBy(5.);
     keeper->UpdatePlayerActiveCrystalsBy(5.);
     EXPECT_EQ(refreshes, 1);
-    keeper->SetMoneyDisplayRefresh({});
+    display.Reset();
     keeper->UpdatePlayerMoneyBy(5.);
+    EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(keeper->GetPlayerMoney(), 10.);
 }
 
@@ -430,7 +431,7 @@ TEST_F(KeeperTest, AdWatchPointsHaveNoLowerBoundButDoNotOverflow)
 TEST_F(KeeperTest, ABalanceThatWouldBecomeNaNOrInfiniteIsNotSaved)
 {
     int refreshes = 0;
-    keeper->SetMoneyDisplayRefresh([&] { ++refreshes; });
+    keeper->onMoneyChanged.AddLastingListener([&] { ++refreshes; });
     struct Case {
         const char* name;
         const char* stored;
@@ -637,23 +638,22 @@ TEST_F(KeeperTest, NotificationAmountChoosesTheReminders)
         {" 1", true, {7, 7, 7, 7}},
         {"3", false, {7, 7, 7, 7}},
     };
-    TestRemoteValues remote;
-    keeper->TempNotificationAmount();   // no remote values installed: nothing happens
+    auto remote = std::make_shared<TestRemoteValues>();
+    keeper->TempNotificationAmount();   // no remote configuration service: nothing happens
     EXPECT_TRUE(Store().Values().empty());
-    keeper->SetRemoteValues(&remote);
+    GameServices::Current().remoteConfig = remote;
     for(const Case& c : cases)
     {
         for(const char* key : {"offlineminingreminder", "morningreminder", "afternoonreminder", "eveningreminder"})
             Store().SetInt(key, 7);
-        remote.ready = c.ready;
-        remote.values["notification_amount"] = c.value;
+        remote->ready = c.ready;
+        remote->values["notification_amount"] = c.value;
         keeper->TempNotificationAmount();
         EXPECT_EQ((std::vector<int>{Store().GetInt("offlineminingreminder"), Store().GetInt("morningreminder"),
                                     Store().GetInt("afternoonreminder"), Store().GetInt("eveningreminder")}),
                   c.expected)
             << "\"" << c.value << "\" ready " << c.ready;
     }
-    keeper->SetRemoteValues(nullptr);
 }
 
 // ---- reset ----
@@ -702,15 +702,15 @@ TEST_F(KeeperTest, ResetGameResetsTheCrystalEarningOnlyWhenTheRemoteSaysSo)
         const char* value;
         bool reset;
     };
-    TestRemoteValues remote;
+    auto remote = std::make_shared<TestRemoteValues>();
     UseEconomy();
-    keeper->SetRemoteValues(&remote);
+    GameServices::Current().remoteConfig = remote;
     for(Case c : {Case{true, "1", true}, Case{true, "0", false}, Case{true, "true", false}, Case{false, "1", false}})
     {
         economy.calls.clear();
         Store().SetString("crystalearningdata", "{\"Items\":[1,2]}");
-        remote.ready = c.ready;
-        remote.values["energy_calculation_reset"] = c.value;
+        remote->ready = c.ready;
+        remote->values["energy_calculation_reset"] = c.value;
         keeper->ResetGame();
         EXPECT_EQ(!Store().HasKey("crystalearningdata"), c.reset) << c.value << " " << c.ready;
         EXPECT_EQ(economy.calls.back() == "reload@0", c.reset) << c.value << " " << c.ready;
@@ -719,7 +719,6 @@ TEST_F(KeeperTest, ResetGameResetsTheCrystalEarningOnlyWhenTheRemoteSaysSo)
             EXPECT_EQ(keeper->GetCrystalEarningData(), (std::vector<double>{10000000., 10000000.}));
         }
     }
-    keeper->SetRemoteValues(nullptr);
 }
 
 TEST_F(KeeperTest, ResetGameWithoutAnEconomyUsesTheSavedRoster)
@@ -830,13 +829,12 @@ TEST_F(KeeperTest, StartChecksOfflineEarningsThenSwitchesToTheSavedLanguage)
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(KeeperTest, ResetStaticsRestoresTheProcessStartValues)
+TEST_F(KeeperTest, ANewGameStartsWithTheFlagsAtTheirStartValues)
 {
     GameDataController::SetAutoMiningStatus(true);
     GameDataController::SetIsOfflineMiningCollected(false);
-    GameDataController::ResetStatics();
-    EXPECT_EQ(GameDataController::engine, nullptr);
-    EXPECT_FALSE(GameDataController::created);
+    Relaunch([](SettingsStore&) {});
+    EXPECT_EQ(GameDataController::engine, keeper) << "the new game's own keeper";
     EXPECT_FALSE(GameDataController::GetAutoMiningStatus());
     EXPECT_TRUE(GameDataController::GetIsWorkerMiningYield());
     EXPECT_TRUE(GameDataController::IsOfflineMiningCollected());

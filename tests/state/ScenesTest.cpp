@@ -13,11 +13,10 @@ class ScenesTest : public testing::Test {
 protected:
     ScenesTest()
     {
-        Scenes::ResetStatics();
+        engine.Session().Install<Scenes::State>();
         engine.RegisterScene("Home", [this](Engine&, Scene&) { seenShowItem.push_back(Scenes::getParam("showItem")); });
         engine.RegisterScene("Start", [](Engine&, Scene&) {});
     }
-    ~ScenesTest() override { Scenes::ResetStatics(); }
 
     Engine engine;
     std::vector<int32_t> seenShowItem;
@@ -62,7 +61,7 @@ TEST_F(ScenesTest, LoadReplacesTheParametersAndTheNextSceneReadsThem)
     EXPECT_EQ(seenShowItem, (std::vector<int32_t>{12, -1}));
 }
 
-TEST_F(ScenesTest, ParametersSurviveSceneLoadsAndResetForgetsThem)
+TEST_F(ScenesTest, ParametersSurviveSceneLoadsButNotTheGame)
 {
     Scenes::setParam("showItem", 4);
     engine.LoadScene("home");
@@ -70,7 +69,13 @@ TEST_F(ScenesTest, ParametersSurviveSceneLoadsAndResetForgetsThem)
     engine.LoadScene("start");
     engine.Frame(1. / 60.);
     EXPECT_EQ(Scenes::getParam("showItem"), 4);
-    Scenes::ResetStatics();
-    EXPECT_EQ(Scenes::getParam("showItem"), 0);
+    {
+        // Another game (made on this thread, so the current one while it lives) starts without them.
+        Engine next;
+        next.Session().Install<Scenes::State>();
+        EXPECT_EQ(Scenes::getParam("showItem"), 0);
+        Scenes::setParam("showItem", 9);
+    }
+    EXPECT_EQ(Scenes::getParam("showItem"), 4) << "the first game's own map, untouched by the other";
 }
 }

@@ -246,18 +246,25 @@ TEST_F(InterfaceTest, TheDefaultTouchIsWhereThePointerLastWentDown)
 TEST_F(InterfaceTest, TheDroppingGiftOpensItsPopupAndTheRewardGoesToTheDispatcher)
 {
     InterfaceController* ui = MakeInterface();
-    std::vector<std::string> asked;
     long clicks = Played(clickSound);
     {
         LogCapture log;
         ui->PlayAdWatchPoint();
         ui->ShowGiftRewardPopup();
         ui->PlayDroppingGiftAdv();
-        EXPECT_TRUE(log.Contains("no reward dispatcher wired for an ad watch point"));
-        EXPECT_TRUE(log.Contains("no reward dispatcher wired for the dropping gift"));
+        EXPECT_TRUE(log.Contains("rewarded ads are not available")) << "a build without a dispatcher says so";
+        EXPECT_EQ(log.All().find("rewarded ads are not available"), log.All().rfind("rewarded ads are not available"))
+            << "once";
     }
-    ui->playAdWatchPoint = [&] { asked.push_back("watch point"); };
-    ui->playRandomGiftAdv = [&] { asked.push_back("random gift"); };
+    // The reward dispatcher as a test sees it: it records what it was asked for.
+    struct AskedRewards : RewardDispatcherNotAvailable {
+        std::vector<std::string> asked;
+        void PlayRandomGiftAdv() override { asked.push_back("random gift"); }
+        void PlayAdWatchPoint() override { asked.push_back("watch point"); }
+    };
+    auto dispatcher = std::make_shared<AskedRewards>();
+    GameServices::Current().rewards = dispatcher;
+    std::vector<std::string>& asked = dispatcher->asked;
 
     ui->droppingGift->SetActive(true);
     ui->ShowGiftRewardPopup();

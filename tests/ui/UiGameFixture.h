@@ -1,9 +1,9 @@
 #pragma once
-// A headless game for the interface tests: every scene registered and the single instances of the game made,
-// as the first scene makes them, with helpers to run frames and count the sounds played.
+// A headless game for the interface tests: the game started as at boot (every scene registered, the single
+// instances made), with helpers to run frames and count the sounds played.
 
 #include "engine/AudioDevice.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 #include "state/SceneNames.h"
 #include "tests/common/HeadlessGame.h"
 #include "ui/InterfaceController.h"
@@ -23,8 +23,7 @@ protected:
 
     void AddGameObjects() override
     {
-        RegisterGameScenes(*engine);
-        AddSingleInstances(*engine);
+        StartGame(*engine);
         engine->Frame(frame);
         keeper = GameDataController::engine;
     }

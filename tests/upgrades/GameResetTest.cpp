@@ -124,7 +124,7 @@ TEST_F(GameResetTest, TheGameUpgradesHandOutMoneyWorkersAndTheirItem)
         // The relaunched engine drew the worker's coins from item 8.
         const Item* item = ItemData::GetItem(8);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(MiningData::workerCoins.at(static_cast<size_t>(worker)),
+        EXPECT_EQ(MiningData::workerCoins->at(static_cast<size_t>(worker)),
                   MiningData::BuildCoinDraw(item->GetMiningCoins()));
         // Their coins are in play at once, so the bank sells what they mine.
         for(const auto& [coin, weight] : item->GetMiningCoins())

@@ -1,0 +1,28 @@
+#include "app/GameServicesInstall.h"
+
+#include "engine/Engine.h"
+#ifdef CRYPTA_HAS_WINDOW
+#include "backend/sdl/Bidi.h"
+#endif
+#include "i18n/ArabicShaper.h"
+#include "services/GameServices.h"
+
+#include <memory>
+
+void InstallGameServices(Engine& engine, const GameOptions& options)
+{
+    (void)options;
+    Engine::Scope entered(engine);
+#ifdef CRYPTA_HAS_WINDOW
+    ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
+#endif
+    // No implementation of these exists in this build yet; each keeps the form that says so once and fails
+    // honestly. A real one is installed here, the only place the game's services are chosen.
+    GameServices& services = GameServices::Current();
+    services.adNetwork = std::make_shared<AdNetworkNotAvailable>();
+    services.rewards = std::make_shared<RewardDispatcherNotAvailable>();
+    services.leaderboard = std::make_shared<LeaderboardNotAvailable>();
+    services.remoteConfig = std::make_shared<RemoteConfigNotAvailable>();
+    services.analytics = std::make_shared<AnalyticsNotAvailable>();
+    services.notifications = std::make_shared<LocalNotificationsNotAvailable>();
+}
