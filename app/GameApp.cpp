@@ -23,6 +23,8 @@
 #include <iostream>
 #include <random>
 
+namespace crypta {
+
 std::optional<std::filesystem::path> FindGameAssets(const GameOptions& options, std::ostream& errors)
 {
     AssetFolderSearch search = AssetFolderSearch::ForThisProcess(options.assetsDir);
@@ -196,3 +198,5 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
     engine.reset();
     return code;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace crypta {
+
 class Engine;
 
 // The asset folder of this run (--assets-dir, or the lookup of AssetFolderSearch in engine/Resources.h). When
@@ -26,3 +28,5 @@ void StartPreload(Engine& engine);
 
 // Runs the game as the options ask and returns the process exit code (1 when it has no assets).
 int RunGame(const GameOptions& options, std::istream& in, std::ostream& out);
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace crypta {
+
 namespace {
 bool ReadNumber(std::string_view text, size_t at, size_t digits, int& value)
 {
@@ -139,3 +141,5 @@ const char* GameOptions::Usage()
            "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N]\n"
            "       cryptaminer [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace crypta {
+
 // What the player or a script asked for on the command line.
 struct GameOptions {
     bool headless = false;
@@ -32,3 +34,5 @@ struct GameOptions {
 
 // Reads "YYYY-MM-DDTHH:MM:SSZ" (the Z may be left out); nothing when malformed or out of range.
 std::optional<DateTime> ParseIsoUtc(std::string_view text);
+
+} // namespace crypta

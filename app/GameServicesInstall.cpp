@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace crypta {
+
 void InstallGameServices(Engine& engine, const GameOptions& options)
 {
     (void)options;
@@ -26,3 +28,5 @@ void InstallGameServices(Engine& engine, const GameOptions& options)
     services.analytics = std::make_shared<AnalyticsNotAvailable>();
     services.notifications = std::make_shared<LocalNotificationsNotAvailable>();
 }
+
+} // namespace crypta

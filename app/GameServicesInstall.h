@@ -3,6 +3,8 @@
 
 #include "app/GameOptions.h"
 
+namespace crypta {
+
 class Engine;
 
 // Installs on the game's session (after InstallGameState, before StartGame) what this build has of the services the
@@ -11,3 +13,5 @@ class Engine;
 // says so once in the log, until the build has a real implementation to put here. The HTTP client and the platform
 // facts are made with the engine (MakeGameEngine).
 void InstallGameServices(Engine& engine, const GameOptions& options);
+
+} // namespace crypta

@@ -23,6 +23,8 @@
 #include <ostream>
 #include <string>
 
+namespace crypta {
+
 using nlohmann::json;
 
 namespace {
@@ -472,3 +474,5 @@ std::string HeadlessDriver::Quit(std::string_view)
     finished = true;
     return Ok(SaveState());
 }
+
+} // namespace crypta

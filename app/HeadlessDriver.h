@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 class Engine;
 class GameObject;
 
@@ -67,3 +69,5 @@ private:
     // The whole line of the command being run (set takes its value with inner spaces from it).
     std::string_view currentLine;
 };
+
+} // namespace crypta

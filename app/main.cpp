@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <string>
 
+namespace crypta {
+
 namespace {
 using std::chrono::seconds;
 
@@ -362,3 +364,5 @@ bool BatteryStock::InstantRemoveFinished(int itemLevel)
     onInsertedItemListChanged().Invoke();
     return true;
 }
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace crypta {
+
 // All operations act on the saved state through the game state keeper and read the engine's clock; the screens
 // (battery list, home items list, insert popup) and the reward dispatcher call them and draw what they leave.
 // Contract: GameDataController::engine exists. Levels are 1 to 9, item numbers 1 to 52; an operation whose
@@ -105,3 +107,5 @@ public:
         Event<> insertedItemListChanged;
     };
 };
+
+} // namespace crypta

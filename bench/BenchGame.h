@@ -14,6 +14,8 @@
 #include <string_view>
 #include <utility>
 
+using namespace crypta;
+
 class BenchGame {
 public:
     explicit BenchGame(uint64_t seed = 5489u, DateTime start = DateTime{})

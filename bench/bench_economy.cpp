@@ -23,6 +23,8 @@
 #include <chrono>
 #include <memory>
 
+using namespace crypta;
+
 // One headless late game for the whole run.
 struct LateGame {
     std::unique_ptr<Engine> engine;

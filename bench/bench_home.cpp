@@ -26,6 +26,8 @@
 #include <chrono>
 #include <memory>
 
+using namespace crypta;
+
 namespace {
 constexpr double frameSeconds = 1. / 60.;
 

@@ -21,6 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 constexpr int kWorkers = 105;
 constexpr int kCryptas = 54;

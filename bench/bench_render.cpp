@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w, float h)
 {

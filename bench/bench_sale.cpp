@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+using namespace crypta;
+
 namespace {
 // One game on a saved game of its own, started as the first scene starts it, with money to spend.
 struct DiskGame {

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace crypta;
+
 namespace {
 
 // A headless game with the translations loaded and the upgrade catalogues built, as when the mining engine

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace crypta;
+
 namespace {
 
 // A headless game with the translations loaded, as at the mining engine's start.

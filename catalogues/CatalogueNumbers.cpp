@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 double CatalogueNumbers::ToTableDecimal(double value)
 {
     if(!std::isfinite(value) || value == 0.)
@@ -59,3 +61,5 @@ int CatalogueNumbers::SavedLevel(const std::vector<int>& levels, int id, int hig
                " is outside 1 to " + std::to_string(highestLevel) + "; using " + std::to_string(clamped) + ".");
     return clamped;
 }
+
+} // namespace crypta

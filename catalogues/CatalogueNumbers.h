@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // The upgrade tables hold computed products and powers as decimal numbers of at most 15 significant digits
 // (cooler 4 row 79 is 1.0394130166664e15, not the last bits of 9.860340252672e13 x 1.4^7).
 class CatalogueNumbers {
@@ -37,3 +39,5 @@ public:
     // as 1 (logged), and a level outside 1 to highestLevel is logged and clamped into that range.
     static int SavedLevel(const std::vector<int>& levels, int id, int highestLevel, CatalogueNames names);
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+namespace crypta {
+
 Cooler::Cooler(int index, std::string key, std::string title, std::string effect, int level,
                std::map<int, CoolerUpgradeData> rows)
     : key(std::move(key)), title(std::move(title)), effect(std::move(effect)), index(index), level(level),
@@ -15,3 +17,5 @@ const CoolerUpgradeData& Cooler::GetRow(int rowLevel) const
     assert(found != upgrade.end() && "a cooler level without a row");
     return found->second;
 }
+
+} // namespace crypta

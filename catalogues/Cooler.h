@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+namespace crypta {
+
 // One level row of one cooler. Row L holds the cooler's amount at level L and the price of the raise from L to
 // L + 1 (batteries of one level plus mined Bitcoin).
 class CoolerUpgradeData {
@@ -67,3 +69,5 @@ public:
     void UpdateTitle(std::string newTitle) { title = std::move(newTitle); }
     void UpdateEffect(std::string newEffect) { effect = std::move(newEffect); }
 };
+
+} // namespace crypta

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 namespace {
 CoolerData::State& Self()
 {
@@ -367,3 +369,4 @@ void CoolerData::TranslateCoolerUpgradeList()
     }
 }
 
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+namespace crypta {
+
 // Cooler numbers 1 to 9: 1 tap bonus, 2 selling price, 3 price per active crystal, 4 Bitcoin mining, 5 worker
 // price factor, 6 extra crystals at a reset, 7 item price factor, 8 battery strength (shown only), 9 battery set
 // luck. Levels survive the game reset.
@@ -46,3 +48,5 @@ public:
         std::map<int, Cooler> coolerList;
     };
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+namespace crypta {
+
 GameUpgrade::GameUpgrade(int index, std::string key, std::string title, std::string shortTitle, int level,
                          std::map<int, UpgradeData> rows)
     : key(std::move(key)), title(std::move(title)), shortTitle(std::move(shortTitle)), level(level), index(index),
@@ -15,3 +17,5 @@ const UpgradeData& GameUpgrade::GetUpgradeData(int rowLevel) const
     assert(found != upgradeData.end() && "a game upgrade level without a row");
     return found->second;
 }
+
+} // namespace crypta

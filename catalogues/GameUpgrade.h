@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+namespace crypta {
+
 // One level row: the upgrade's amount at the level and the active crystals paid to raise it to the next.
 class UpgradeData {
 public:
@@ -54,3 +56,5 @@ public:
     void UpdateTitle(std::string newTitle) { title = std::move(newTitle); }
     void UpdateShortTitle(std::string newShortTitle) { shortTitle = std::move(newShortTitle); }
 };
+
+} // namespace crypta

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 namespace {
 GameUpgradeData::State& Self()
 {
@@ -259,3 +261,4 @@ void GameUpgradeData::TranslateCoolerUpgradeList()
     }
 }
 
+} // namespace crypta

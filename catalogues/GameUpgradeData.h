@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+namespace crypta {
+
 // Upgrade numbers 1 to 9: 1 starting money, 2 starting item, 3 free workers, 4 worker speed, 5 item price,
 // 6 extra tap mining, 7 bonus chance, 8 bonus amount, 9 Bitcoin growth. Levels survive the game reset.
 //
@@ -43,3 +45,5 @@ public:
         std::map<int, GameUpgrade> gameUpgradeList;
     };
 };
+
+} // namespace crypta

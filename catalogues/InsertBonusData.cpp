@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace crypta {
+
 const std::map<int, std::map<int, int>> InsertBonusData::insertBonusList{
     {1, {{1, 2}}},
     {2, {{1, 3}, {2, 2}}},
@@ -43,3 +45,5 @@ std::vector<std::pair<int, int>> InsertBonusData::GetCoinMultipliers(int battery
     }
     return lines;
 }
+
+} // namespace crypta

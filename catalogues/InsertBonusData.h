@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // A constant catalogue, shared by every game of the process. Position j is the j-th coin of an item's coin list in its stored
 // order; a position without an entry has no multiplier. Every item lists at most seven coins and Bitcoin, when
 // listed, is the last, so no level multiplies Bitcoin.
@@ -25,3 +27,5 @@ public:
     // these lines; only the home's highest item applies them.
     static std::vector<std::pair<int, int>> GetCoinMultipliers(int batteryLevel, const ItemMiningCoins& coins);
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace crypta {
+
 Item::Item(int index, std::string nameKey, std::string title, double priceBase, double price,
            int insertedBatteryLevel, ItemMiningCoins miningCoins)
     : index(index), level(index), insertedBatteryLevel(insertedBatteryLevel), price(price), priceBase(priceBase),
@@ -21,3 +23,5 @@ void Item::UpdatePrice(double newDiscount)
 {
     price = priceBase * newDiscount;
 }
+
+} // namespace crypta

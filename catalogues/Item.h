@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // The coins an item mines, in stored order: (crypta index, 32-bit weight). The order matters: the battery bonus
 // gives the j-th coin the j-th multiplier, and a coin draw is built walking it.
 using ItemMiningCoins = std::vector<std::pair<int, float>>;
@@ -42,3 +44,5 @@ public:
     void UpdateTitle(std::string newName) { title = std::move(newName); }
     void UpdateInsertedBatteryLevel(int newLevel) { insertedBatteryLevel = newLevel; }
 };
+
+} // namespace crypta

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <set>
 
+namespace crypta {
+
 namespace {
 ItemData::State& Self()
 {
@@ -298,3 +300,5 @@ std::string ItemData::FormatWeight(float weight)
     auto result = std::to_chars(buffer, buffer + sizeof buffer, weight, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
+
+} // namespace crypta

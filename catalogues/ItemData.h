@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // A static catalogue of the running game (its session), built when the mining engine starts and again after a game reset; between
 // builds only prices, titles and inserted battery levels change, through the three Update operations. The buying
 // rules, which also rebuild coin draws and mining amounts, are ItemPurchase's (staff/).
@@ -71,3 +73,5 @@ public:
         std::map<int, Item> itemList;
     };
 };
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace crypta {
+
 // A worker the player can hire: row n of the roster is always the n-th hired worker. Rows are built and owned
 // by WorkerData; only the price and the translated name change after the build.
 class Worker {
@@ -28,3 +30,5 @@ public:
     void UpdatePrice(double newReduction);
     void UpdateName(std::string newName) { name = std::move(newName); }
 };
+
+} // namespace crypta

@@ -14,6 +14,8 @@
 #include <string>
 #include <system_error>
 
+namespace crypta {
+
 namespace {
 WorkerData::State& Self()
 {
@@ -293,3 +295,5 @@ void WorkerData::TranslateWorkerList()
     for(auto& [id, worker] : Self().workerList)
         worker.UpdateName(LocalizationManager::GetTranslationText(worker.GetNameKey()));
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace crypta {
+
 // A process-wide static catalogue. Two parts with different lifetimes:
 //
 // - The mined list (one money value per hired worker, element w - 1 for worker w) and its total are read once
@@ -74,3 +76,5 @@ private:
     static void EnsureMinedListLoaded();
     static void EnsureRowsBuilt();
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace crypta {
+
 BonusMining::BonusMining(double level, double startPrice) : startPrice(startPrice)
 {
     ApplyLevel(level);
@@ -30,3 +32,5 @@ double BonusMining::Multiplicator(double level)
 {
     return level * (level + 1.) * 0.5 + 1.;
 }
+
+} // namespace crypta

@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // The bonus mining record of one crypta: levels bought with money and what they cost and give.
 
 // Levels raise the crypta's mining multiplicator; each further level costs half as much again as the last.
@@ -35,3 +37,5 @@ public:
     double GetMultiplicator() const { return multiplicator; }
     void SetMultiplicator(double value) { multiplicator = value; }
 };
+
+} // namespace crypta

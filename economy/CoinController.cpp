@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace crypta {
+
 void CoinController::UpdateCrypta(double amount, int cryptaId)
 {
     std::string label;
@@ -32,3 +34,5 @@ void CoinController::UpdateCrypta(double amount, int cryptaId)
     if(Image* image = coinImage.Get(); image && image->GetPictureName() != pictureName)
         image->SetPicture("Images/Crypta/" + pictureName);
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class Image;
 class Text;
 
@@ -18,3 +20,5 @@ public:
     // same crypta keeps the picture it has. An amount with an unknown crypta index is logged and shown empty.
     void UpdateCrypta(double amount, int cryptaId);
 };
+
+} // namespace crypta

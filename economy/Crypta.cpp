@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+namespace crypta {
+
 Crypta::Crypta(std::string code, std::string nameKey, std::string name, double amount, int index,
                CryptaPrice cryptaPrice, BonusMining bonusMining)
     : code(std::move(code)), nameKey(std::move(nameKey)), name(std::move(name)), amount(amount), index(index),
@@ -22,3 +24,5 @@ void Crypta::UpdateAmount(double amountData)
     }
     amount = result;
 }
+
+} // namespace crypta

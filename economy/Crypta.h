@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace crypta {
+
 // A crypta of the catalogue: what the player holds of it, what one tap and one worker step mine, its sell price
 // and its bonus mining. Records are owned by CryptaData for the whole game and shared by reference.
 class Crypta {
@@ -53,3 +55,5 @@ public:
     void UpdateWorkerMiningBns(double v) { workerMiningBns = v; }
     void UpdateName(std::string newName) { name = std::move(newName); }
 };
+
+} // namespace crypta

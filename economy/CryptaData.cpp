@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 // One row of the crypta table: code, name key, default price and bonus mining start price. The start price is
 // 500 times the default price for Bitcoin, 50 times for cryptas 2 to 9 and 10 times from crypta 10 on.
 struct CryptaTableRow {
@@ -375,3 +377,5 @@ void CryptaData::TranslateCrypta()
     for(auto& [index, crypta] : GetCryptaList())
         crypta.UpdateName(LocalizationManager::GetTranslationOrKey(crypta.GetNameKey()));
 }
+
+} // namespace crypta

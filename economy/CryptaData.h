@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+namespace crypta {
+
 // Static holder, built once per game on first use (reading the saved amounts and bonus mining levels through
 // the game state keeper). Bitcoin (index 1) is special throughout: it is never sold for money, never drifts,
 // never yields a bonus and has its own mining formula.
@@ -83,3 +85,5 @@ public:
     static const std::vector<double>& GetDefaultBonusMiningLevelList() { return defaultBonusMiningLevelList; }
     static const std::vector<bool>& GetDefaultMiningCryptaList() { return defaultMiningCryptaList; }
 };
+
+} // namespace crypta

@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // The sell price record of one crypta.
 
 // The price a crypta sells for: its fixed default, the centre it drifts around and the last two drift results.
@@ -25,3 +27,5 @@ public:
     double GetNewPrice() const { return newPrice; }
     void SetNewPrice(double value) { newPrice = value; }
 };
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include "economy/MiningEngineController.h"
 #include "state/GameDataController.h"
 
+namespace crypta {
+
 EconomyCountersImpl& EconomyCountersImpl::Instance()
 {
     static EconomyCountersImpl instance;
@@ -59,3 +61,5 @@ void EconomyCountersImpl::ReloadCrystalEarningData()
 {
     MiningEngineController::SetCrystalEarningData();
 }
+
+} // namespace crypta

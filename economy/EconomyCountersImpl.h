@@ -3,6 +3,8 @@
 
 #include "state/EconomyCounters.h"
 
+namespace crypta {
+
 // One instance with no state of its own, shared by every game, installed on the game state keeper by the mining
 // engine when it is created. It reads the running game's catalogues (CryptaData, WorkerData) and the mining
 // engine's crystal earning pair in the game's session, so it stays valid for the keeper's last save even after the
@@ -21,3 +23,5 @@ public:
     void ResetInMemoryCounters() override;
     void ReloadCrystalEarningData() override;
 };
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include "engine/Tween.h"
 #include "state/SceneNames.h"
 
+namespace crypta {
+
 void EmitterController::OnEnable()
 {
     Handle<EmitterController> self(this);
@@ -88,3 +90,5 @@ void EmitterController::StartFall(GameObject* coin)
             done->SetActive(false);
     });
 }
+
+} // namespace crypta

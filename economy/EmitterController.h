@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace crypta {
+
 class GameObject;
 
 // The emitter's children are the pool; a hidden child is free. While the emitter is active it takes the mining
@@ -50,3 +52,5 @@ private:
 
     Connection listener;
 };
+
+} // namespace crypta

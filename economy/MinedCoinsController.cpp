@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace crypta {
+
 void MinedCoinsController::Start()
 {
     GameObject* row = GetGameObject();
@@ -29,3 +31,5 @@ void MinedCoinsController::Start()
         if(Text* label = amount->GetComponent<Text>())
             label->text = Util::FormatNumber(coinAmount);
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+namespace crypta {
+
 // When the row starts it shows its child "Coin" with the crypta's picture and writes the amount, in the game's
 // number format, into its child text "AmountText".
 class MinedCoinsController : public Component {
@@ -12,3 +14,5 @@ public:
 
     void Start() override;
 };
+
+} // namespace crypta

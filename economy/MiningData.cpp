@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 static MiningData::State& Self()
 {
     return CurrentSession().Get<MiningData::State>();
@@ -140,3 +142,5 @@ void MiningData::RecalculateWorkerMiningTime(double amountMilliseconds)
     }
     Self().workerMiningTime = milliseconds / 1000.f;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 class GameUpgrade;
 
 // Static holder. Worker 0 is the player's own home (its draw serves the taps); hired workers are 1 to n. A
@@ -79,3 +81,5 @@ private:
     // Appends coin once for every whole number i = 0, 1, 2, … below weight (50 -> 50 entries, 2.5 -> 3, 0.1 -> 1).
     static void AppendCoin(std::vector<int>& draw, int coin, float weight);
 };
+
+} // namespace crypta

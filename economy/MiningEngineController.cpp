@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+namespace crypta {
+
 namespace {
 MiningEngineController::State& Self()
 {
@@ -435,3 +437,5 @@ std::string MiningEngineController::ToCountryCode(std::string_view systemLanguag
     auto found = codes.find(systemLanguage);
     return found != codes.end() ? found->second : "zz";
 }
+
+} // namespace crypta

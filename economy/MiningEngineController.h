@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // The last finger touch the main interface handed over; a tapped coin is shown at its screen position.
 struct TouchRecord {
     Vector2 position;
@@ -146,3 +148,5 @@ private:
     RoutineId workerLoop = 0;
 
 };
+
+} // namespace crypta

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 // The item a worker missing from the saved selection list counts as having: the one every worker starts with.
 static constexpr int startingItem = 1;
 
@@ -210,3 +212,5 @@ void OfflineMiningController::SettleTimeAway()
     if(GameDataController* keeper = GameDataController::engine)
         keeper->SetLastPlayedTime();
 }
+
+} // namespace crypta

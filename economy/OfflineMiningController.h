@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // The haul: amount of each crypta mined while away, in the order the cryptas were first met.
 using OfflineHaul = std::vector<std::pair<int, double>>;
 
@@ -74,3 +76,5 @@ private:
     // Whether CalculateOfflineMining ran since the controller was made.
     bool calculated = false;
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace crypta {
+
 // Channels are small integers chosen by the audio sources (each source is one channel).
 // Contract: every call is safe with any clip and channel; a device that cannot play stays silent.
 class AudioDevice {
@@ -59,3 +61,5 @@ public:
 private:
     std::vector<bool> playing;
 };
+
+} // namespace crypta

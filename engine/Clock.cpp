@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+namespace crypta {
+
 namespace {
 // The local zone's offset from UTC at the given instant, from the C library (which follows TZ).
 std::chrono::seconds LocalOffsetAt(DateTime utc)
@@ -64,3 +66,5 @@ LocalDateTime RealClock::LocalNow() const
 {
     return LocalDateTime{utcNow.time_since_epoch() + LocalOffsetAt(utcNow)};
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+namespace crypta {
+
 // An instant in UTC, to the microsecond.
 using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
 // A wall-clock reading in the device's local zone (same representation, shifted by the zone offset).
@@ -67,3 +69,5 @@ private:
     double time = 0.;
     float deltaTime = 0.f;
 };
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 
 #include <cassert>
 
+namespace crypta {
+
 Engine& Component::GetEngine() const
 {
     assert(gameObject && "a component is only usable once it has been added to an object");
@@ -77,3 +79,5 @@ bool Component::IsRoutineRunning(RoutineId id) const
 {
     return GetEngine().HasRoutine(id);
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace crypta {
+
 class Engine;
 class GameObject;
 
@@ -70,3 +72,5 @@ private:
     bool destroyCalled = false;
     bool startScheduled = false;
 };
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace crypta {
+
 namespace {
 // libcurl's global set-up, run once per process before its first handle (older libcurls do not make it
 // thread-safe, so it is never left to curl_easy_init). Empty when it worked, else why HTTP is unavailable.
@@ -360,3 +362,5 @@ const CurlHttpSettings& CurlHttpClient::Settings() const
 {
     return impl->settings;
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace crypta {
+
 // How the client talks to servers. The defaults are the game's: HTTPS only, certificates checked against the
 // system's store.
 struct CurlHttpSettings {
@@ -54,3 +56,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace crypta {
+
 namespace {
 constexpr float pi = std::numbers::pi_v<float>;
 // Overshoot of the Back curves (about 10 %), as in Penner's equations.
@@ -171,3 +173,5 @@ const char* EaseName(Ease ease)
     }
     return "?";
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <span>
 
+namespace crypta {
+
 // Which curve maps a tween's linear progress to its eased progress. "In" curves start slowly, "Out" curves end
 // slowly, "InOut" curves do both; Back overshoots, Elastic oscillates past the ends, Bounce rebounds.
 enum class Ease {
@@ -28,3 +30,5 @@ std::span<const Ease> AllEases();
 
 // The curve's name as written in code ("OutCirc").
 const char* EaseName(Ease ease);
+
+} // namespace crypta

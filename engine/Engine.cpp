@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace crypta {
+
 namespace {
 // The engine of the game running on this thread, and every engine made on this thread that still lives (in the
 // order they were made), so that the end of the current one hands over to one that is still there.
@@ -691,3 +693,5 @@ void Engine::RunRoutines(bool endOfFrame)
     }
     std::erase_if(routines, [](const RunningRoutine& r) { return !r.owner; });
 }
+
+} // namespace crypta

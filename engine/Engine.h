@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // What an engine is made of. Anything left empty gets a default: a manual clock at the epoch, an in-memory
 // store, no HTTP client (every request fails, HttpClientNotAvailable), no platform (PlatformNotAvailable), the
 // silent audio device. The executable gives the real ones (app/GameApp.cpp); tests give their fakes.
@@ -223,3 +225,5 @@ private:
     bool quit = false;
     bool inFrame = false;
 };
+
+} // namespace crypta

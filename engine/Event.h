@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // One subscription to an event; move-only. Destroying or resetting it removes the listener (from the next raise
 // on, also while the event is being raised). A default-made connection is connected to nothing.
 class Connection {
@@ -114,3 +116,5 @@ private:
     std::shared_ptr<std::vector<Entry>> entries;
     uint64_t lastId = 0;
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace crypta {
+
 GameObject::GameObject(Engine& engine, std::string name) : engine(&engine), name(std::move(name))
 {
 }
@@ -351,3 +353,5 @@ float GameObject::GetWorldRotation() const
         rotation += o->rect.rotation;
     return rotation;
 }
+
+} // namespace crypta

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 class Engine;
 class Scene;
 
@@ -179,3 +181,5 @@ private:
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
 };
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+namespace crypta {
+
 // Base of everything a handle can point at (objects and components). The target expires when it is destroyed
 // (or marked for destruction), and every handle to it then reads as empty.
 class Trackable {
@@ -46,3 +48,5 @@ public:
 private:
     std::shared_ptr<Trackable*> ref;
 };
+
+} // namespace crypta

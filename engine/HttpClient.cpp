@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 RequestId HttpClientNotAvailable::Start(HttpRequest request, HttpCallback onComplete)
 {
     if(!told)
@@ -36,3 +38,5 @@ void HttpClientNotAvailable::Poll()
             request.callback(response);
     }
 }
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // Names one request of one client; never 0 and never reused by that client.
 using RequestId = std::uint64_t;
 
@@ -150,3 +152,5 @@ private:
     RequestId lastId = 0;
     bool told = false;
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace crypta {
+
 class InputField;
 
 // Each engine has one (Engine::Input()). Raised in the engine's input phase (the reporter queues them with Engine::QueueInput). Listeners are the
@@ -35,3 +37,5 @@ public:
         focusedField.Reset();
     }
 };
+
+} // namespace crypta

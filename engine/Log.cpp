@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+namespace crypta {
+
 namespace {
 // The log is the process's, like its standard error: games in several threads write to it under one lock (a sink
 // that logs again from inside itself takes it a second time).
@@ -65,3 +67,5 @@ bool LogCapture::Contains(std::string_view text) const
 {
     return all.find(text) != std::string::npos;
 }
+
+} // namespace crypta

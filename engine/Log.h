@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 enum class LogLevel { Info, Warning, Error };
 
 // Where log lines go; replaceable so tests can assert on messages.
@@ -37,3 +39,5 @@ private:
     std::string all;
     Log::Sink previous;
 };
+
+} // namespace crypta

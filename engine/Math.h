@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace crypta {
+
 // A point or size on the canvas (reference units: 1280 x 720, origin at the centre, y up).
 struct Vector2 {
     float x = 0.f;
@@ -43,3 +45,5 @@ struct Color {
 
 // Linear interpolation without clamping (easing curves overshoot on purpose).
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+} // namespace crypta

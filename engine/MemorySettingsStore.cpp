@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace crypta {
+
 bool MemorySettingsStore::HasKey(std::string_view key)
 {
     return values.find(key) != values.end();
@@ -98,3 +100,5 @@ bool MemorySettingsStore::KeepBackup(std::string_view reason)
     backupReasons.emplace_back(reason);
     return true;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace crypta {
+
 // Holds every key in a map; nothing survives the process. Save() only counts the calls, so tests can tell that
 // the game asked for durability, and a simulated storage failure lets screens show their "cannot save" message.
 // A group of writes is trivially whole here: its writes are visible at once, and its commit answers false while a
@@ -59,3 +61,5 @@ private:
     std::vector<std::string> backupReasons;
     int saveCount = 0;
 };
+
+} // namespace crypta

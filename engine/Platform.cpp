@@ -28,6 +28,8 @@
 
 extern char** environ;
 
+namespace crypta {
+
 namespace {
 constexpr const char* deviceIdFileName = "device-id";
 
@@ -422,3 +424,5 @@ bool PlatformNotAvailable::OpenURL(std::string_view url)
     TellOnce();
     return false;
 }
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 
 struct ifaddrs;
 
+namespace crypta {
+
 // Which kind of device runs the game.
 enum class PlatformKind { Desktop, Android };
 
@@ -117,3 +119,4 @@ private:
     mutable bool told = false;
 };
 
+} // namespace crypta

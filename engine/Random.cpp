@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+namespace crypta {
+
 int Random::Range(int minInclusive, int maxExclusive)
 {
     if(maxExclusive <= minInclusive)
@@ -24,3 +26,5 @@ float Random::Range(float minInclusive, float maxInclusive)
         value = maxInclusive;
     return value;
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+namespace crypta {
+
 // Deterministic for a given seed on every platform (the ranges are computed here, not by the standard library's
 // distributions, whose results differ between library implementations).
 class Random {
@@ -24,3 +26,5 @@ public:
 private:
     std::mt19937_64 generator;
 };
+
+} // namespace crypta

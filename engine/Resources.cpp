@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+namespace crypta {
+
 namespace {
 // Whether a resource path stays inside the asset folder: relative, no "..", no empty or drive-like steps.
 bool IsSafeResourcePath(std::string_view path)
@@ -258,3 +260,5 @@ void Resources::OverrideText(std::string path, std::string text)
 {
     textOverrides[std::move(path)] = std::move(text);
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 class GameObject;
 
 // A picture known to exist: its resource path, file and pixel size (read from the file's header).
@@ -99,3 +101,5 @@ private:
     std::function<void(const Picture&)> pictureWarmer;
     std::vector<Picture> waitingWarmRequests;
 };
+
+} // namespace crypta

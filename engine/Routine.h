@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+namespace crypta {
+
 using RoutineId = uint64_t;
 
 // co_await Wait{seconds}: resume once that much game time has passed (at the earliest the next frame).
@@ -100,3 +102,5 @@ private:
     }
     Handle handle;
 };
+
+} // namespace crypta

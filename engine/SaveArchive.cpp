@@ -24,6 +24,8 @@
 #include <map>
 #include <system_error>
 
+namespace crypta {
+
 namespace {
 using json = nlohmann::json;
 
@@ -413,3 +415,5 @@ SaveArchive::Result SaveArchive::ImportFromFile(SettingsStore& store, const std:
         return {false, "The file " + path.string() + " cannot be read. Nothing was changed."};
     return Import(store, text);
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // Writes every value of a settings store as a JSON document and reads such a document back into a store.
 //
 // The format ("crypta-miner-saved-game", version 1), one value per line:
@@ -63,3 +65,5 @@ public:
     static Result ExportToFile(SettingsStore& store, const std::filesystem::path& path);
     static Result ImportFromFile(SettingsStore& store, const std::filesystem::path& path);
 };
+
+} // namespace crypta

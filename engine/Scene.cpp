@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+namespace crypta {
+
 Scene::Scene(Engine& engine, std::string name)
     : name(std::move(name)), root(std::make_unique<GameObject>(engine, "<scene root>"))
 {
@@ -8,3 +10,5 @@ Scene::Scene(Engine& engine, std::string name)
 }
 
 Scene::~Scene() = default;
+
+} // namespace crypta

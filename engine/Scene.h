@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 class Engine;
 
 // The objects of one scene live under root (which is never found by name or listed as a parent).
@@ -37,3 +39,5 @@ private:
 
 // Builds a scene's objects under the scene root when the scene is loaded.
 using SceneBuilder = std::function<void(Engine& engine, Scene& scene)>;
+
+} // namespace crypta

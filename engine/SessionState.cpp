@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 
+namespace crypta {
+
 std::string ReadableTypeName(const std::type_info& type)
 {
     int status = 0;
@@ -57,3 +59,5 @@ void SessionState::AlreadyInstalled(const std::type_info& part)
     std::fflush(stderr);
     std::abort();
 }
+
+} // namespace crypta

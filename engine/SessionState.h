@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // Design. A game class that the game's code reaches by a static name (the keeper through
 // `GameDataController::engine`, the crypta catalogue through `CryptaData::GetCoinData`) keeps what it knows in a
 // part of the session of the engine that runs the game, not in static variables. So a game's state is made when
@@ -172,3 +174,5 @@ public:
         Get().Invoke(std::forward<Args>(args)...);
     }
 };
+
+} // namespace crypta

@@ -1,5 +1,7 @@
 #include "engine/SettingsStore.h"
 
+namespace crypta {
+
 int32_t SettingsStore::GetInt(std::string_view key, int32_t defaultValue)
 {
     std::optional<SettingValue> value = Get(key);
@@ -56,3 +58,5 @@ bool SettingsStore::CommitTransaction()
         return true;
     return CommitGroup();
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // What a key holds.
 enum class SettingKind { Int, Float, Text };
 
@@ -131,3 +133,5 @@ public:
 private:
     SettingsStore* store;
 };
+
+} // namespace crypta

@@ -25,6 +25,8 @@
 #include <limits>
 #include <system_error>
 
+namespace crypta {
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -1316,3 +1318,5 @@ void SqliteSettingsStore::RotateBackups(const std::filesystem::path& keep)
         --surplus;
     }
 }
+
+} // namespace crypta

@@ -15,6 +15,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace crypta {
+
 // Keeps every key in dataDir/settings.db (WAL journal). Each set is its own autocommitted write, so a crash of
 // the game loses nothing already set; Save() ends in a commit synced to disk, so a power loss after it loses
 // nothing either. SQL is fixed text with bound parameters; keys, values and file names never become SQL. The store
@@ -215,3 +217,5 @@ private:
     DateTime openedAt;
     std::chrono::steady_clock::time_point openedSteady;
 };
+
+} // namespace crypta

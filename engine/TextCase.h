@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // The byte in lower case when it is an ASCII capital, else the byte unchanged.
 constexpr char ToLowerAscii(char c)
 {
@@ -32,3 +34,5 @@ constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+
+} // namespace crypta

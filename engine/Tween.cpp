@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 namespace {
 // Frame times are floats: a playhead within a microsecond of a boundary counts as having reached it, so a
 // 0.5 s tween ends on its 30th frame of 1/60 s instead of one frame late.
@@ -891,3 +893,5 @@ TweenHandle DoColor(Text* text, Color to, float duration)
         .To([text] { return text->color; }, [text](Color v) { text->color = v; }, to, duration)
         .SetTarget(text);
 }
+
+} // namespace crypta

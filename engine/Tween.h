@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace crypta {
+
 class GameObject;
 class Image;
 class Text;
@@ -171,3 +173,5 @@ TweenHandle DoFillAmount(Image* image, float to, float duration);
 // The tint of an image or the colour of a text, all four channels; the component is the target.
 TweenHandle DoColor(Image* image, Color to, float duration);
 TweenHandle DoColor(Text* text, Color to, float duration);
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace crypta;
+
 // Aborts with the failed condition, so libFuzzer keeps the input that broke it.
 #define FUZZ_CHECK(condition)                                                                        \
     do                                                                                               \

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+using namespace crypta;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace std::chrono;

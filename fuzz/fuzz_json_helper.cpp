@@ -13,6 +13,8 @@
 #include <string_view>
 #include <type_traits>
 
+using namespace crypta;
+
 namespace {
 template<class T>
 void CheckArray(std::string_view text)

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+using namespace crypta;
+
 namespace {
 // A finite value's text reads back to a value within half a unit of its 15th digit that writes the same text.
 void CheckWrittenForm(double value)

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace crypta {
+
 namespace {
 class FunctionArabicShaper : public ArabicShaper {
 public:
@@ -52,3 +54,5 @@ void ArabicShaper::InstallFunction(std::function<std::string(std::string_view)> 
     else
         Install(std::unique_ptr<ArabicShaper>());
 }
+
+} // namespace crypta

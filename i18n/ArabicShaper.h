@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // Contract: Shape takes one line of UTF-8 text in logical order and returns it in Arabic presentation forms (the
 // joined letter shapes), in visual order (read left to right as drawn), with Eastern Arabic digits and without
 // vowel marks. Other scripts pass through in the order the bidirectional algorithm gives them. Shape must not fail
@@ -36,3 +38,5 @@ class IdentityArabicShaper : public ArabicShaper {
 public:
     std::string Shape(std::string_view text) const override { return std::string(text); }
 };
+
+} // namespace crypta

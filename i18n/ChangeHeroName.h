@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace crypta {
+
 // Sits next to the Localize it feeds. Every frame it hands the name over; an unchanged name is not written again,
 // so the label is only laid out anew when the name really changes (the language change is Localize's own).
 class ChangeHeroName : public Component {
@@ -13,3 +15,5 @@ public:
 
     void Update() override;
 };
+
+} // namespace crypta

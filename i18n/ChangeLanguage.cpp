@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "i18n/LocalizationManager.h"
 
+namespace crypta {
+
 void ChangeLanguage::OnEnable()
 {
     Button* own = GetGameObject()->GetComponent<Button>();
@@ -29,3 +31,5 @@ void ChangeLanguage::OnClick()
         return;
     LocalizationManager::ChangeLanguage(LocalizationManager::GetLanguageAt(languageId).code);
 }
+
+} // namespace crypta

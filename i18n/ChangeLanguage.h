@@ -5,6 +5,8 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class Button;
 
 // Listens to the click of the Button (or a button derived from it) on its own object while enabled. It changes the
@@ -23,3 +25,5 @@ private:
     Handle<Button> button;
     Connection listener;
 };
+
+} // namespace crypta

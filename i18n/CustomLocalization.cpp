@@ -5,6 +5,8 @@
 #include "i18n/DialogKeys.h"
 #include "i18n/LocalizationManager.h"
 
+namespace crypta {
+
 void CustomLocalization::OnTriggerEnter(GameObject* other)
 {
     if(Text* label = dialogText.Get())
@@ -12,3 +14,5 @@ void CustomLocalization::OnTriggerEnter(GameObject* other)
     if(GameObject* bubble = dialog.Get())
         bubble->SetActive(true);
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class GameObject;
 class Text;
 
@@ -19,3 +21,5 @@ public:
     // Writes the translation of NPC_<npcId>_DIALOG_<dialogId> (empty when it has none) and shows the dialog.
     void OnTriggerEnter(GameObject* other);
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include "i18n/LocalizationManager.h"
 #include "i18n/StringParameter.h"
 
+namespace crypta {
+
 void DialogNpc::OnTriggerEnter(GameObject* other)
 {
     DialogCharacter* visitor = other ? other->GetComponent<DialogCharacter>() : nullptr;
@@ -19,3 +21,5 @@ void DialogNpc::OnTriggerEnter(GameObject* other)
     if(GameObject* bubble = dialog.Get())
         bubble->SetActive(true);
 }
+
+} // namespace crypta

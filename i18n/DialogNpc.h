@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class GameObject;
 class Text;
 
@@ -20,3 +22,5 @@ public:
     // shows the dialog.
     void OnTriggerEnter(GameObject* other);
 };
+
+} // namespace crypta

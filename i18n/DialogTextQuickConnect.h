@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class GameObject;
 class Localize;
 
@@ -17,3 +19,5 @@ public:
     // dialogId 0 becomes 1, any other value 0; then the label is rebound to NPC_<npcId>_DIALOG_<dialogId>.
     void OnTriggerEnter(GameObject* other);
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace crypta {
+
 // A small value record. A language is valid when it has both a name and a code; the empty language has
 // neither. Two languages are the same language when their codes are equal, whatever their names.
 struct Language {
@@ -18,3 +20,5 @@ struct Language {
     bool IsValid() const { return !languageName.empty() && !code.empty(); }
     bool operator==(const Language& other) const { return code == other.code; }
 };
+
+} // namespace crypta

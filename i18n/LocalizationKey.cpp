@@ -2,6 +2,8 @@
 
 #include "i18n/LocalizationManager.h"
 
+namespace crypta {
+
 LocalizationKey::LocalizationKey(std::string_view keyName, std::string_view valueType)
     : name(NormalizeName(keyName)), uId(LocalizationManager::GenerateKeyUId()), type(valueType)
 {
@@ -63,3 +65,5 @@ void LocalizationKey::SetTranslation(Translation translation)
         }
     translations.push_back(std::move(translation));
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 class LocalizationKey {
 public:
     // The empty key: no name, no identifier, no type, no translations.
@@ -48,3 +50,5 @@ private:
     std::string type;
     std::vector<Translation> translations;
 };
+
+} // namespace crypta

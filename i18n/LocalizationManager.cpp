@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+namespace crypta {
+
 namespace {
 
 const std::string kCannotChangeLanguage = "Glossa: Can't change language. Language not exist.";
@@ -541,3 +543,5 @@ bool LocalizationManager::RenameKey(LocalizationKey& key, std::string_view newNa
     BuildNameIndex();
     return true;
 }
+
+} // namespace crypta

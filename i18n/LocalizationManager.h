@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace crypta {
+
 // Every static operation works on the loaded instance of the running game (Instance()), which reads the asset at
 // "Glossa/LocalizationManager" through the current engine's resources on first use. A missing or malformed
 // asset gives an empty manager (no languages, no keys) with a clear message in the log, never a crash; the
@@ -134,3 +136,5 @@ private:
     mutable std::unordered_map<std::string, size_t, NameHash, NameEqual> nameIndex;
     mutable size_t indexedKeyCount = 0;
 };
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace crypta {
+
 namespace {
 // A property a key's value can be written to, and the kind of value it takes.
 struct SupportedTarget {
@@ -391,3 +393,5 @@ Routine Localize::RightToLeftCheck()
     lastSizeDelta = size;
     lastFontSize = label->fontSize;
 }
+
+} // namespace crypta

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 class GameObject;
 class Text;
 
@@ -118,3 +120,5 @@ private:
     bool reportedKindMismatch = false;
     std::optional<Alignment> alignmentBeforeMirror;
 };
+
+} // namespace crypta

@@ -1,5 +1,7 @@
 #include "i18n/StringParameter.h"
 
+namespace crypta {
+
 std::string StringParameter::ReplaceByStringParameters(std::string_view text,
                                                        const std::vector<StringParameter>& parameters)
 {
@@ -23,3 +25,5 @@ std::string StringParameter::ReplaceByStringParameters(std::string_view text,
     }
     return result;
 }
+
+} // namespace crypta

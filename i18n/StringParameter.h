@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 struct StringParameter {
     std::string name;
     std::string value;
@@ -22,3 +24,5 @@ struct StringParameter {
     // the same parameter.
     static std::string ReplaceByStringParameters(std::string_view text, const std::vector<StringParameter>& parameters);
 };
+
+} // namespace crypta

@@ -1,5 +1,7 @@
 #include "i18n/Translation.h"
 
+namespace crypta {
+
 std::optional<std::string> Translation::GetValue() const
 {
     if(type == LocalizationType::Text)
@@ -30,3 +32,5 @@ void Translation::ClearValue()
     else if(LocalizationType::IsAsset(type))
         valueObject.clear();
 }
+
+} // namespace crypta

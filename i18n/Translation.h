@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // The kinds of value a key holds, by the type name stored with each translation and key.
 struct LocalizationType {
     static constexpr std::string_view Text = "text";
@@ -36,3 +38,5 @@ struct Translation {
     // Sets an absent value: the field of the stored type is emptied and the type is kept.
     void ClearValue();
 };
+
+} // namespace crypta

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace crypta {
+
 namespace {
 void SetChildText(GameObject* row, std::string_view child, std::string value)
 {
@@ -95,3 +97,5 @@ void BankCryptaController::SellCrypta()
     }
     miner->SellCryptaById(crypta->GetIndex());
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace crypta {
+
 class Crypta;
 class Image;
 class Selectable;
@@ -49,3 +51,5 @@ class BankCryptaControllerNew : public BankCryptaController {
 protected:
     std::string IconPicture() const override;
 };
+
+} // namespace crypta

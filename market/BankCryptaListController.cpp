@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace crypta {
+
 void BankCryptaListController::OnEnable()
 {
     DrawBankCryptaList();
@@ -57,3 +59,5 @@ void BankCryptaListController::SellAllCrypta()
     else
         Log::Error("BankCryptaListController: no mining engine to sell with");
 }
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace crypta {
+
 // Redrawn from scratch each time it becomes active, so a crypta that entered play while the bank was open is
 // listed from the next opening on.
 class BankCryptaListController : public Component {
@@ -18,3 +20,5 @@ public:
     // The sell-all button: click sound, then everything but Bitcoin that is held is sold.
     void SellAllCrypta();
 };
+
+} // namespace crypta

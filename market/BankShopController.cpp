@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+namespace crypta {
+
 void BankShopController::Start()
 {
     OverlayController* overlay = overlayController.Get();
@@ -43,3 +45,5 @@ void BankShopController::UpdateBoostMark()
     if(GameObject* boost = priceBoost.Get())
         boost->SetActive(boosted);
 }
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class GameObject;
 class OverlayController;
 
@@ -27,3 +29,5 @@ public:
     // difference (a boost never lasts an hour, so hours are not counted); zero or less once it has ended.
     static int BoostSecondsLeft(DateTime boostEnd, DateTime now);
 };
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include "state/Util.h"
 #include "ui/GameSoundsController.h"
 
+namespace crypta {
+
 void CryptaController::Start()
 {
     UpdateCryptaData();
@@ -84,3 +86,5 @@ void CryptaListItemController::Start()
         if(Text* name = cryptaName.Get())
             name->text = crypta->GetName();
 }
+
+} // namespace crypta

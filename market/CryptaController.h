@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace crypta {
+
 class Crypta;
 class Image;
 class Text;
@@ -57,3 +59,5 @@ public:
 
     void Start() override;
 };
+
+} // namespace crypta

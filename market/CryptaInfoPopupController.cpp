@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace crypta {
+
 CryptaInfoPopupController* CryptaInfoPopupController::FindInScene(Engine& engine)
 {
     for(GameObject* root : engine.RootObjects())
@@ -121,3 +123,5 @@ void CryptaInfoPopupController::Update()
             price->color = PriceMarks::up;
     }
 }
+
+} // namespace crypta

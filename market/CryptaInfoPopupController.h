@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace crypta {
+
 class Crypta;
 class Engine;
 class GameObject;
@@ -50,3 +52,5 @@ private:
     void ShowCrypta();
     void SetParameter(GameObject* object, std::string_view name, std::string_view value);
 };
+
+} // namespace crypta

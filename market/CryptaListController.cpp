@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "market/CryptaController.h"
 
+namespace crypta {
+
 void CryptaListController::Start()
 {
     DrawCryptaList();
@@ -61,3 +63,5 @@ void CryptaListController::UpdateCryptaRow(int cryptaId)
             return;
         }
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace crypta {
+
 // While it lives after starting, this list refreshes its rows after each mining step and each sale (it listens to
 // MiningEngineController::onCryptaAmountChanged until it goes).
 class CryptaListController : public Component {
@@ -27,3 +29,5 @@ public:
 private:
     Connection amountListener;   // while this list is shown
 };
+
+} // namespace crypta

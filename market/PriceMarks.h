@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace crypta {
+
 // Static values only.
 struct PriceMarks {
     // RGB (98, 155, 66) and (238, 56, 36), fully opaque.
@@ -16,3 +18,5 @@ struct PriceMarks {
     static constexpr std::string_view upPictureName = "crypta_price_up";
     static constexpr std::string_view downPictureName = "crypta_price_down";
 };
+
+} // namespace crypta

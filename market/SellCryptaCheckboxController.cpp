@@ -7,6 +7,8 @@
 #include "state/GameDataController.h"
 #include "ui/GameSoundsController.h"
 
+namespace crypta {
+
 void SellCryptaCheckboxController::Start()
 {
     UpdateCheckboxes();
@@ -72,3 +74,5 @@ void SellCryptaCheckboxController::CheckboxSelected(std::string_view checkboxNam
         miner->DisableInvokeAutoSale();
     }
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace crypta {
+
 class GameObject;
 
 // The three tick marks; exactly one is shown, the one of the saved choice.
@@ -31,3 +33,5 @@ public:
 private:
     void ShowOnly(GameObject* tick);
 };
+
+} // namespace crypta

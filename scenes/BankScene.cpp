@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace crypta {
+
 namespace {
 // Column headings above the rows; x values match the bank row template.
 void MakeHeadings(GameObject* panel, float listX, float y)
@@ -128,3 +130,5 @@ void BuildBankScene(Engine& engine, Scene&)
     shop->panel = panel;
     shop->overlayController = overlay;
 }
+
+} // namespace crypta

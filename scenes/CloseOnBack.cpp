@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 namespace {
 std::vector<Handle<CloseOnBack>>& Candidates()
 {
@@ -52,3 +54,5 @@ void CloseOnBack::OnBack()
     if(topmost->close)
         topmost->close();
 }
+
+} // namespace crypta

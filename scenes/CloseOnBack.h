@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace crypta {
+
 // While its object is active the component is a candidate; a back press runs the action of the candidate that
 // became active last, and only that one.
 class CloseOnBack : public Component {
@@ -30,3 +32,5 @@ private:
     Connection listener;
     bool listening = false;
 };
+
+} // namespace crypta

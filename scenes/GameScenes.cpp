@@ -19,6 +19,8 @@
 #include "ui/StartSceneController.h"
 #include "ui/TranslatePopupController.h"
 
+namespace crypta {
+
 namespace {
 // The language popup: a grid of the game's languages, each with its flag, name and a marker when chosen.
 GameObject* AddLanguagePopup(GameObject* parent)
@@ -101,3 +103,5 @@ void RegisterGameScenes(Engine& engine)
     RegisterMarketTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
 }
+
+} // namespace crypta

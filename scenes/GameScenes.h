@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // Registers the builders of every scene of the game with an engine.
 
 class Engine;
@@ -9,3 +11,5 @@ class Engine;
 void RegisterGameScenes(Engine& engine);
 
 // The single instances are not made by any scene: StartGame (scenes/GameSession.h) makes them once, at boot.
+
+} // namespace crypta

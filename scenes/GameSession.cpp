@@ -24,6 +24,8 @@
 #include "catalogues/GameUpgradeData.h"
 #include "upgrades/GameUpgradePurchase.h"
 
+namespace crypta {
+
 void InstallGameState(Engine& engine)
 {
     SessionState& session = engine.Session();
@@ -76,3 +78,5 @@ void StartGameSession(Engine& engine)
     InstallGameState(engine);
     StartGame(engine);
 }
+
+} // namespace crypta

@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // The composition root of a game: every part of its state installed in one place, its scenes registered and its
 // single instances made once, at boot.
 
@@ -42,3 +44,5 @@ void StartGameSession(Engine& engine);
 
 // Makes the objects of the single instances (part of StartGame; tests that build one scene by hand use it alone).
 void AddSingleInstances(Engine& engine);
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+namespace crypta {
+
 namespace {
 // Where an item stands: the centre of a wall item, or for a floor item the point of the floor its picture
 // stands on (the pictures' floor line lies 236 of 256 pixels down).
@@ -150,3 +152,5 @@ GameObject* MakeRoomItems(GameObject* parent)
     }
     return room;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 class GameObject;
 
 // The families of items that replace each other in the room (computers, speakers, cases, mobiles), best first:
@@ -32,3 +34,5 @@ public:
 // Builds "RoomItems" under parent with one hidden object "Item_<n>" per item (the picture "Images/Room/item_<n>"),
 // wall items first and the front of the floor last, and a RoomItemsView that shows the home's items.
 GameObject* MakeRoomItems(GameObject* parent);
+
+} // namespace crypta

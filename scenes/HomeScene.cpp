@@ -20,6 +20,8 @@
 
 #include <string>
 
+namespace crypta {
+
 namespace {
 // The bands of the home screen, in canvas units.
 constexpr float topBarY = 322.f;
@@ -191,3 +193,5 @@ void BuildHomeScene(Engine& engine, Scene&)
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
 }
+
+} // namespace crypta

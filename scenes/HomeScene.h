@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // The builder of the home scene, the room where the player mines.
 
 class Engine;
@@ -18,3 +20,5 @@ inline constexpr const char* roomBackground = "Images/Room/room_bg";
 // its rows, laid out top to bottom with the given spacing.
 GameObject* MakeScrollList(GameObject* parent, const char* viewName, const char* contentName, float x, float y,
                            float width, float height, float spacing);
+
+} // namespace crypta

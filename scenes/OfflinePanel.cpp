@@ -13,6 +13,8 @@
 #include "scenes/SceneParts.h"
 #include "ui/GameSoundsController.h"
 
+namespace crypta {
+
 namespace {
 // The size of one row of the haul; the list shows three a line.
 constexpr Vector2 rowSize{210.f, 64.f};
@@ -110,3 +112,5 @@ void RegisterOfflineMiningTemplates(Engine& engine)
 {
     engine.GetResources().RegisterTemplate("prefabs/MinedCoin", BuildMinedCoinRow);
 }
+
+} // namespace crypta

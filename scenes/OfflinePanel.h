@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // The offline earnings panel every game scene carries, and the template of its rows.
 
 class Engine;
@@ -19,3 +21,5 @@ OfflineMiningController* MakeOfflineMiningPanel(GameObject* canvas);
 // "prefabs/MinedCoin": one row of the panel, the crypta's picture ("Coin") and the amount ("AmountText"),
 // carrying a MinedCoinsController.
 void RegisterOfflineMiningTemplates(Engine& engine);
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include "scenes/SceneParts.h"
 #include "ui/SaveNoticeController.h"
 
+namespace crypta {
+
 namespace {
 // The start notice comes above the scene's own canvas (order 0), whatever it opens.
 constexpr int startNoticeSortingOrder = 100;
@@ -75,3 +77,5 @@ SaveNoticeController* MakeSaveNotice(GameObject* canvas, SaveNoticePlacement pla
         MakeStartNotice(canvas->GetEngine(), controller);
     return controller;
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include "engine/Math.h"
 
+namespace crypta {
+
 class GameObject;
 class SaveNoticeController;
 
@@ -23,3 +25,5 @@ struct SaveNoticePlacement {
 // in the middle over a dimmed screen that waits for its OK button, so on a first start after the saved game was
 // lost it comes before the language choice.
 SaveNoticeController* MakeSaveNotice(GameObject* canvas, SaveNoticePlacement placement);
+
+} // namespace crypta

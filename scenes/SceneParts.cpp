@@ -14,6 +14,8 @@
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
 
+namespace crypta {
+
 namespace {
 Text* LabelOf(GameObject* object)
 {
@@ -240,3 +242,5 @@ void RegisterMarketTemplates(Engine& engine)
     resources.RegisterTemplate("prefabs/BankCrypta", BuildBankRow);
     resources.RegisterTemplate("prefabs/Coin", BuildCoin);
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 class Engine;
 class GameObject;
 class InterfaceController;
@@ -61,3 +63,5 @@ void MakePlaceholders(GameObject* canvas);
 // The row and coin templates of the market screens and the coin drop: "prefabs/Crypta" (home list row),
 // "prefabs/BankCrypta" (bank row), "prefabs/Coin" (falling coin).
 void RegisterMarketTemplates(Engine& engine);
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace crypta {
+
 void Place(GameObject* object, Placement placement)
 {
     object->rect.localPosition = {placement.position.x, placement.position.y, 0.f};
@@ -55,3 +57,5 @@ GameObject* MakeButton(GameObject* parent, std::string name, std::string picture
         MakeLabel(object, "Text", std::move(label), fontSize, {{0.f, 0.f}, placement.size});
     return object;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace crypta {
+
 class Engine;
 class GameObject;
 
@@ -55,3 +57,5 @@ std::function<void()> ActionOn(C* component, void (C::*method)(Params...), Args.
             (c->*method)(args...);
     };
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+namespace crypta {
+
 enum class AdKind { Rewarded, Interstitial };
 
 // What the network reports about one ad. Rewarded ads report every kind but LeavingApplication; interstitial ads
@@ -72,3 +74,5 @@ private:
     AdId lastId = 0;
     std::map<AdId, EventListener> listeners;
 };
+
+} // namespace crypta

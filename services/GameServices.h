@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace crypta {
+
 // Design. Game code reaches an outside service only through these interfaces, never through a function field, an
 // untyped handle, a static setter or an object found by name. The game's session holds one of each (installed with
 // the rest of the game's state); each starts as its "not available" form, which says so once in the log and
@@ -43,3 +45,5 @@ struct GameServices {
     static HttpClient& Http() { return Engine::Current().Http(); }
     static Platform& PlatformFacts() { return Engine::Current().GetPlatform(); }
 };
+
+} // namespace crypta

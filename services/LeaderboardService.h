@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+namespace crypta {
+
 // Contract: ReportPlayer sends the player's current money and country to the leaderboard server and calls done
 // exactly once, on the game's thread, when the request has completed, whether it succeeded or not (the report's
 // answer is not read). An implementation that cannot send at all calls done at once.
@@ -30,3 +32,5 @@ public:
             done();
     }
 };
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // One channel notifications are shown in (registered once per run).
 struct NotificationChannel {
     std::string id;
@@ -66,3 +68,5 @@ public:
     void CancelAll() override {}
     std::optional<NotificationIntent> OpenedByNotification() const override { return std::nullopt; }
 };
+
+} // namespace crypta

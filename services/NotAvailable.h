@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // The base of every "not available" service: it tells the log once, the first time the game asks it for anything,
 // that the service is missing and what the player will not get, and then answers every call as a failure (never
 // as a success it did not have).
@@ -26,3 +28,5 @@ private:
     std::string message;
     mutable bool told = false;
 };
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // Remote values the game reads. Contract: every reader checks IsRemoteConfigReady() first and has a plain fallback
 // while it is false; GetValueText gives the text form of a value ("0" for an integer 0, "" for a key with no
 // value). Calls are cheap and never reach the network; fetching happens in the implementation's own time.
@@ -55,3 +57,5 @@ public:
     }
     void LogEvent(std::string_view) override { TellOnce(); }
 };
+
+} // namespace crypta

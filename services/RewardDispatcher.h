@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // Crypta index and amount, in the order they are listed.
 using CryptaAmounts = std::vector<std::pair<int, double>>;
 
@@ -42,3 +44,5 @@ public:
     void PlayDroppingGiftAdv() override { TellOnce(); }
     void PlayAdWatchPoint() override { TellOnce(); }
 };
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 #include <vector>
 
 
+namespace crypta {
+
 namespace {
 // Items up to this one show no interstitial when bought: the first purchases come often and cheaply.
 constexpr int lastItemWithoutInterstitial = 3;
@@ -111,3 +113,5 @@ void ItemPurchase::BuyPreviousItems()
     }
     MiningData::UpdateMiningFormula(0);
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/Event.h"
 #include "engine/SessionState.h"
 
+namespace crypta {
+
 // The rules behind the item shop's buy button. They charge through the game state keeper, change the owner's items
 // and selection, and rebuild what mining reads (coin draws, mining amounts, the cryptas in play). Where the game
 // goes next is the screens' part: a purchase only raises an event.
@@ -40,3 +42,5 @@ public:
     // Raised by BuyItem for an item above 3: the reward dispatcher shows the item-purchase interstitial.
     static constexpr SessionEvent<State, &State::onInterstitialItemPurchased> onInterstitialItemPurchased{};
 };
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <cmath>
 
 
+namespace crypta {
+
 namespace {
 
 constexpr int upgradeStartingWorkers = 3;
@@ -72,3 +74,5 @@ double WorkerHire::HireWorkerForPrice(double price)
     onWorkerHired.Invoke(newWorker);
     return nextPrice;
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/Event.h"
 #include "engine/SessionState.h"
 
+namespace crypta {
+
 // The rules behind the worker screen's hire button. The roster (WorkerData) keeps the rows and the mined list;
 // a hire grows that list, charges through the game state keeper and builds the new worker's coin draw.
 // Contract: the screen offers a hire only when a next hire exists and it checked money >= price when it drew the
@@ -27,3 +29,5 @@ public:
     };
     static constexpr SessionEvent<State, &State::onWorkerHired> onWorkerHired{};
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace crypta {
+
 namespace {
 // One gift of an offer text; nothing when a member has the wrong kind.
 std::optional<AdGift> ReadGift(const nlohmann::json& object)
@@ -70,3 +72,5 @@ std::optional<AdGifts> AdGifts::FromJson(std::string_view text)
     }
     return offer;
 }
+
+} // namespace crypta

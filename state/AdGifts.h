@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // One gift of the offer: what it gives, its label, the resource path of its picture, its price in watch
 // points, the amount it gives and, for crypta gifts, which crypta.
 struct AdGift {
@@ -37,3 +39,5 @@ struct AdGifts {
 
     bool operator==(const AdGifts&) const = default;
 };
+
+} // namespace crypta

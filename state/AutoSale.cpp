@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace crypta {
+
 void AutoSale::EnableByGoodPrice()
 {
     isSellByGoodPrice = true;
@@ -43,3 +45,5 @@ std::optional<AutoSale> AutoSale::FromJson(std::string_view text)
         return std::nullopt;
     return record;
 }
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // Which auto-sale mode runs: selling at a good price, at any price, or none. The operations keep at most one
 // flag true.
 struct AutoSale {
@@ -28,3 +30,5 @@ struct AutoSale {
 
     bool operator==(const AutoSale&) const = default;
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace crypta {
+
 namespace {
 using namespace std::chrono;
 
@@ -140,3 +142,5 @@ std::optional<DateTime> DateTimeText::Parse(std::string_view text)
         return std::nullopt;
     return DateTime{sys_days{date} + hours{hour} + minutes{minute} + seconds{second}};
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // Writes and reads date-time text. Stored instants are always UTC; fractions of a second are not written, so an
 // instant read back is the written one truncated to whole seconds. Both directions ignore the device's locale.
 class DateTimeText {
@@ -23,3 +25,5 @@ public:
     // other text (fractions of a second, zone markers, a date without a time included).
     static std::optional<DateTime> Parse(std::string_view text);
 };
+
+} // namespace crypta

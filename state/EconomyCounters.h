@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // The keeper saves and resets three running counters that live in the economy (held crypta amounts, the
 // workers' mined money, the crystal earning pair). The economy installs its implementation on the keeper when
 // its catalogues are built (GameDataController::SetEconomyCounters); until then the keeper uses an empty one,
@@ -30,3 +32,5 @@ public:
     // Has the mining engine reload its crystal earning pair from the store.
     virtual void ReloadCrystalEarningData() = 0;
 };
+
+} // namespace crypta

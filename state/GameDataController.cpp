@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace crypta {
+
 namespace {
 using namespace std::chrono_literals;
 
@@ -1244,3 +1246,5 @@ void GameDataController::CheckSavedState()
             ReadList(Store(), key, kPurchasedItemList);
     }
 }
+
+} // namespace crypta

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 // Saved keys are named only in GameDataController.cpp, next to their defaults.
 //
 // Stored texts are read defensively: a text that cannot be decoded is logged with its key, kept aside in the
@@ -223,3 +225,5 @@ private:
     DateTime lastPlayedTimeAtStart{};
     bool isTheInstance = false;
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace crypta {
+
 bool GameParams::HasLanguage(std::string_view languageCode)
 {
     for(const auto& [code, name] : languages)
@@ -18,3 +20,5 @@ std::string GameParams::GetLanguageByCode(std::string_view languageCode)
     Log::Error("GameParams: no language with the code \"" + std::string(languageCode) + "\"");
     return std::string(languageCode);
 }
+
+} // namespace crypta

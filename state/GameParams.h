@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+namespace crypta {
+
 class GameParams {
 public:
     // Hours between full refreshes of the ad gift offer.
@@ -54,3 +56,5 @@ public:
     // reads as the code itself, so a screen still shows something recognisable.
     static std::string GetLanguageByCode(std::string_view languageCode);
 };
+
+} // namespace crypta

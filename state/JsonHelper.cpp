@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <variant>
 
+namespace crypta {
+
 namespace {
 constexpr std::string_view prefix = "{\"Items\":[";
 constexpr std::string_view suffix = "]}";
@@ -374,3 +376,5 @@ void JsonHelper::Decode(std::string_view text, std::optional<std::vector<std::st
 {
     DecodeItems(text, items);
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace crypta {
+
 // Writes and reads the array wrapper text. Writers emit no whitespace; readers ignore it. The array's length is
 // whatever the text holds: nothing is padded or cut. Reading never throws: any text that is not exactly an
 // object with an "Items" array of the element kind gives nothing, so the caller can log it and fall back.
@@ -92,3 +94,5 @@ private:
     static void Decode(std::string_view text, std::optional<std::vector<double>>& items);
     static void Decode(std::string_view text, std::optional<std::vector<std::string>>& items);
 };
+
+} // namespace crypta

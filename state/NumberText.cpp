@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+namespace crypta {
+
 namespace {
 // Reads the "d.ddd…e±xx" output of to_chars(scientific) into its digits and exponent.
 int ReadScientific(const char* begin, const char* end, char* digits)
@@ -257,3 +259,5 @@ std::optional<double> NumberText::Parse(std::string_view text)
         return std::nullopt;
     return negative ? -magnitude : magnitude;
 }
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // Writes and reads number text. The written form keeps 15 significant digits, so a value written and read back
 // is the value rounded to 15 digits (amounts above 10^15 lose their low digits at each write). Both directions
 // ignore the device's locale.
@@ -36,3 +38,5 @@ public:
     // range; magnitudes too small for a double read as zero.
     static std::optional<double> Parse(std::string_view text);
 };
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "state/SceneNames.h"
 
+namespace crypta {
+
 void PreloadController::Start()
 {
     Invoke([this] { PreloadFinished(); }, 0.1);
@@ -12,3 +14,5 @@ void PreloadController::PreloadFinished()
 {
     GetEngine().LoadScene(SceneNames::start);
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+namespace crypta {
+
 // Waits 0.1 seconds after it starts (long enough for the single instances of the first scene to come up), then
 // loads the start screen.
 class PreloadController : public Component {
@@ -10,3 +12,5 @@ public:
     void Start() override;
     void PreloadFinished();
 };
+
+} // namespace crypta

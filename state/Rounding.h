@@ -4,6 +4,8 @@
 #include <cmath>
 #include <concepts>
 
+namespace crypta {
+
 // Nearest whole number; a value exactly halfway goes to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // Used where the game rounds the way its original platform's default rounding does (banker's rounding).
 // Computed in the argument's own type: a float stays a float holding a whole number, a double a double.
@@ -39,3 +41,5 @@ inline float NarrowToFloat(double value)
 {
     return static_cast<float>(value);
 }
+
+} // namespace crypta

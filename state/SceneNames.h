@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace crypta {
+
 // Each name is the scene's own name: the one it is registered under, the one the active scene reports and the
 // headless driver answers with ("Home"). Loading compares names ignoring case, so the same names serve every load;
 // code that compares a name it was handed (a room button's target) with one of these uses Same, which ignores case
@@ -32,3 +34,5 @@ struct SceneFlags {
     // Mined coins do not fall here: the start screen, where the mining engine already runs behind the title.
     static constexpr std::string_view noCoinDrop = "noCoinDrop";
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace crypta {
+
 namespace {
 std::optional<Scenes::Parameters>& SceneParameters()
 {
@@ -42,3 +44,5 @@ const std::optional<Scenes::Parameters>& Scenes::getSceneParameters()
 {
     return SceneParameters();
 }
+
+} // namespace crypta

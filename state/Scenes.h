@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // The map lives as long as the game (a part of its session) and survives scene loads; it is absent until first
 // set. The only key in use is "showItem" (the home item to highlight after a purchase). Loading goes through the
 // current engine (at the end of the frame, names compared ignoring case).
@@ -33,3 +35,5 @@ public:
     // The map, absent until first set.
     static const std::optional<Parameters>& getSceneParameters();
 };
+
+} // namespace crypta

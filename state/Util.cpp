@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace crypta {
+
 namespace {
 // The "0.#" pattern followed by the suffix: at least one integer digit, at most one fraction digit.
 std::string OneFractionDigit(double value, std::string_view suffix)
@@ -107,3 +109,5 @@ void Util::PopupFadeIn(GameObject* fadeObject, float startValue, float endValue,
     fadeObject->SetActive(true);
     DoFade(fadeObject, endValue, endDuration).SetEase(Ease::OutCirc);
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace crypta {
+
 class GameObject;
 
 // Static helpers only.
@@ -22,3 +24,5 @@ public:
     // opacity to endValue over endDuration seconds with an out-circular curve (fast at first, slowing at the end).
     static void PopupFadeIn(GameObject* fadeObject, float startValue, float endValue, float endDuration);
 };
+
+} // namespace crypta

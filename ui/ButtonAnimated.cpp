@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 
+namespace crypta {
+
 namespace {
 // Rests between rotate turns and before the first idle animation, in seconds.
 constexpr float wideTallMaxDelay = 1.f;
@@ -163,3 +165,5 @@ void ButtonAnimated::SetTimeout(float delay, std::function<void()> action)
     if(action)
         Invoke(std::move(action), delay);
 }
+
+} // namespace crypta

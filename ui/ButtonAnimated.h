@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace crypta {
+
 class GameObject;
 
 // The idle ("still") animation a button runs for as long as it exists.
@@ -72,3 +74,5 @@ private:
     // Bumped whenever the idle animation is replaced, so a finished rotate turn only chains while it is current.
     uint64_t idleGeneration = 0;
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/ui/AudioSource.h"
 #include "state/GameDataController.h"
 
+namespace crypta {
+
 namespace {
 GameSoundsController::State& Self()
 {
@@ -90,3 +92,5 @@ float GameSoundsController::GetMusicVolume() const
     AudioSource* channel = music.Get();
     return channel ? channel->GetVolume() : 0.f;
 }
+
+} // namespace crypta

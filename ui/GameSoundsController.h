@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace crypta {
+
 class AudioSource;
 
 // A single instance (sounds); a second one destroys itself when created. The two channels are audio sources
@@ -45,3 +47,5 @@ private:
     void PlayEffect(std::string_view path);
     bool isTheInstance = false;
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 
+namespace crypta {
+
 void Ghost::Update()
 {
     Vector3& position = GetGameObject()->rect.localPosition;
@@ -11,3 +13,5 @@ void Ghost::Update()
         moveDir = 1;
     position.x += static_cast<float>(moveDir) * step;
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace crypta {
+
 // Moves a fixed step every frame (so its pace follows the frame rate, as the game has always had it) and turns at
 // the ends of its walk, measured on its local horizontal position.
 class Ghost : public Component, public DialogCharacter {
@@ -20,3 +22,5 @@ public:
     void Update() override;
     std::string_view DialogName() const override { return ghostName; }
 };
+
+} // namespace crypta

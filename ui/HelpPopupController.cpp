@@ -5,6 +5,8 @@
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 
+namespace crypta {
+
 namespace {
 OverlayController* SceneOverlay(Engine& engine)
 {
@@ -34,3 +36,5 @@ void HelpPopupController::ClosePopup()
     if(OverlayController* overlay = SceneOverlay(GetEngine()))
         overlay->ClosePopup(Popup());
 }
+
+} // namespace crypta

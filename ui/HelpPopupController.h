@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class GameObject;
 
 // The overlay is the scene object named "Overlay", looked up at each call; without one the calls only play the
@@ -21,3 +23,5 @@ public:
 private:
     GameObject* Popup() const;
 };
+
+} // namespace crypta

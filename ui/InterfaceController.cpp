@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+namespace crypta {
+
 namespace {
 // The lab opens with an item at this position (1-based) of the home's purchased list.
 constexpr size_t labItemPosition = 9;
@@ -280,3 +282,5 @@ void InterfaceController::SetGameStartingData()
 {
     GameReset::SetGameStartingData();
 }
+
+} // namespace crypta

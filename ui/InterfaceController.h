@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 class GameObject;
 class Text;
 
@@ -121,3 +123,5 @@ private:
     // The keeper's money changes, while this interface lives.
     Connection moneyListener;
 };
+
+} // namespace crypta

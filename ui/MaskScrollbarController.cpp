@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace crypta {
+
 void MaskScrollbarController::Start()
 {
     ScrollRect* scroll = GetGameObject()->GetComponent<ScrollRect>();
@@ -15,3 +17,5 @@ void MaskScrollbarController::Start()
     scroll->SetVerticalNormalizedPosition(1.f);
     scroll->SetHorizontalNormalizedPosition(0.f);
 }
+
+} // namespace crypta

@@ -3,9 +3,13 @@
 
 #include "engine/Component.h"
 
+namespace crypta {
+
 // Sits on the object of the scroll view (ScrollRect).
 class MaskScrollbarController : public Component {
 public:
     // Scrolls to the top (vertical 1) and to the left (horizontal 0).
     void Start() override;
 };
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include "state/Util.h"
 #include "ui/GameSoundsController.h"
 
+namespace crypta {
+
 namespace {
 // The fade every popup and the membrane open with.
 constexpr float fadeStart = 0.75f;
@@ -138,3 +140,5 @@ void OverlayController::OpenTab(int activeTab, const std::map<int, GameObject*>&
             tab->SetAsLastSibling();
     }
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+namespace crypta {
+
 class Engine;
 class GameObject;
 
@@ -61,3 +63,5 @@ private:
 
     std::vector<Shown> shown;
 };
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "ui/GameSoundsController.h"
 
+namespace crypta {
+
 void PopupManagerController::OnEnable()
 {
     GetGameObject()->SetAsLastSibling();
@@ -13,3 +15,5 @@ void PopupManagerController::ClosePopup()
     GetGameObject()->SetActive(false);
     GameSoundsController::PlayClick();
 }
+
+} // namespace crypta

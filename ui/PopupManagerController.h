@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+namespace crypta {
+
 class PopupManagerController : public Component {
 public:
     // Brings the popup in front of its siblings each time it becomes active.
@@ -10,3 +12,5 @@ public:
     // Hides the popup and plays the click-success sound.
     void ClosePopup();
 };
+
+} // namespace crypta

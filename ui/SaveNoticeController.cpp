@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "ui/GameSoundsController.h"
 
+namespace crypta {
+
 void SaveNoticeController::Start()
 {
     GameObject* notice = startNotice.Get();
@@ -56,3 +58,5 @@ void SaveNoticeController::DismissStartNotice()
     if(GameObject* notice = startNotice.Get())
         notice->SetActive(false);
 }
+
+} // namespace crypta

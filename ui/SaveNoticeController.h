@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace crypta {
+
 class GameObject;
 class Text;
 
@@ -42,3 +44,5 @@ private:
     double nextReasonRead = 0.;
     std::string shownReason;
 };
+
+} // namespace crypta

@@ -17,6 +17,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+namespace crypta {
+
 // A concrete popup derives as `class LoadingPopup : public SingletonPopup<LoadingPopup>` and its template
 // ("prefabs/…") carries that component on its top object. Contract: `instance` is one weak handle per popup type
 // and game; it reads as empty once the popup is destroyed (with its scene), so the next CreateInstance makes a new
@@ -113,3 +115,5 @@ public:
         OnHide.Invoke();
     }
 };
+
+} // namespace crypta

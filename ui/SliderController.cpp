@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 namespace {
 // The bar snaps to its ends near them: below a tenth reads as silent, above nine tenths as full.
 float Snap(float volume)
@@ -75,3 +77,5 @@ void SliderController::Apply(float volume)
     if(Image* bar = progressImage.Get())
         bar->SetFillAmount(volume);
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace crypta {
+
 class Button;
 class Image;
 
@@ -32,3 +34,5 @@ private:
     Connection lowerClick;
     Connection raiseClick;
 };
+
+} // namespace crypta

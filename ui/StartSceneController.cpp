@@ -10,6 +10,8 @@
 
 #include <chrono>
 
+namespace crypta {
+
 namespace {
 // The tutorial's "finished" step; below it (and above 0) the tutorial is still running.
 constexpr int tutorialFinished = 9999999;
@@ -62,3 +64,5 @@ void StartSceneController::StartGame()
         keeper->SetTutorialDialogId(tutorialFinished);
     GetEngine().LoadScene(SceneNames::home);
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace crypta {
+
 class GameObject;
 class OverlayController;
 
@@ -26,3 +28,5 @@ public:
     // time as this run found it, before any save of this run moved it.
     void StartGame();
 };
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 
+namespace crypta {
+
 void TranslatePopupController::OnEnable()
 {
     GameDataController* keeper = GameDataController::engine;
@@ -64,3 +66,5 @@ void TranslatePopupController::LanguageSelectionFinished()
         keeper->GameAlreadyLaunched();
     ClosePopup();
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 class GameObject;
 
 // The markers are objects named with the game's language codes ("en", "ru", ...); exactly the chosen language's
@@ -21,3 +23,5 @@ public:
     void ClosePopup();
     void LanguageSelectionFinished();
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace crypta {
+
 namespace {
 bool IsStep(int step)
 {
@@ -66,3 +68,5 @@ bool BonusMiningUpgrade::BuyUpgrade(int cryptaId, int step)
     CryptaData::RecalculateMiningAmounts();
     return true;
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 // The price law lives in the coin's BonusMining record (step1price = S x 1.5^n, step10price = that x 112.33,
 // multiplicator = n (n + 1) / 2 + 1); this class buys along it.
 // Contract: GameDataController::engine exists. Sounds are the screens' part.
@@ -21,3 +23,5 @@ public:
     // Returns false (nothing changed) for Bitcoin, a step other than 1 or 10, or a price the money does not cover.
     static bool BuyUpgrade(int cryptaId, int step);
 };
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 namespace {
 // The cooler whose price factor applies to room items / to workers.
 constexpr int kItemPriceCooler = 7;
@@ -124,3 +126,5 @@ bool CoolerUpgrade::Pay(const CoolerUpgradeOffer& offer, const CoolerPrice& pric
         WorkerData::UpdateWorkerListPrice();
     return true;
 }
+
+} // namespace crypta

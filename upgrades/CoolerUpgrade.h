@@ -4,6 +4,8 @@
 
 #include "catalogues/Cooler.h"
 
+namespace crypta {
+
 // What the purchase popup captured when it was opened: the cooler, its level then and the price of the raise.
 struct CoolerUpgradeOffer {
     int coolerId = 0;
@@ -55,3 +57,5 @@ public:
 private:
     static bool Pay(const CoolerUpgradeOffer& offer, const CoolerPrice& price);
 };
+
+} // namespace crypta

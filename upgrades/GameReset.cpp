@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 namespace {
 constexpr int kMoreCrystalsCooler = 6;
 constexpr int kStartingMoney = 1;
@@ -99,3 +101,5 @@ void GameReset::ResetGame()
     CryptaData::RecalculateBonusMiningAmounts();
     CryptaData::RecalculateMiningAmounts();
 }
+
+} // namespace crypta

@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // The game reset: the play-through is wiped, passive crystals become active crystals (raised by cooler 6), and
 // the game upgrades hand out starting money, free workers and their item.
 
@@ -24,3 +26,5 @@ public:
     // The active crystals a reset would add now (P + P / 100 x c), for the reset popup.
     static double GetResetCrystalsAmount();
 };
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace crypta {
+
 namespace {
 // What each upgrade's amount changes at once when it is bought; upgrades 1 to 3 only act at the next reset.
 constexpr int kWorkerSpeed = 4;
@@ -91,3 +93,5 @@ bool GameUpgradePurchase::BuyUpgrade(int gameUpgradeId)
         ItemData::UpdateItemsListDataPrice();
     return true;
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include "engine/Event.h"
 
+namespace crypta {
+
 // Contract: GameDataController::engine exists. Sounds are the screens' part.
 class GameUpgradePurchase {
 public:
@@ -26,3 +28,5 @@ public:
         Event<> activeCrystalsChanged;
     };
 };
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 namespace {
 struct Analysis {
     std::vector<FriBidiCharType> types;
@@ -107,3 +109,5 @@ std::string Bidi::ShapeArabicForDisplay(std::string_view text)
             Utf8::Append(out, c);
     return out;
 }
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 namespace Bidi {
 // Whether any character is written right to left (Hebrew, Arabic and their presentation forms, explicit marks).
 bool AnyRightToLeft(std::u32string_view chars);
@@ -24,3 +26,5 @@ TextDirection ParagraphDirection(std::u32string_view chars);
 // text FriBidi cannot take comes back as it was.
 std::string ShapeArabicForDisplay(std::string_view text);
 }
+
+} // namespace crypta

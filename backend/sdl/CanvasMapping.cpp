@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace crypta {
+
 CanvasMapping CanvasMapping::Fit(int pixelWidth, int pixelHeight, Vector2 reference)
 {
     CanvasMapping mapping;
@@ -55,3 +57,5 @@ SDL_FPoint CanvasMapping::PointsToPixels(float pointX, float pointY, int windowW
     float ry = windowHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(windowHeight) : 1.f;
     return {pointX * rx, pointY * ry};
 }
+
+} // namespace crypta

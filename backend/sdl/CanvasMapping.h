@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL_rect.h>
 
+namespace crypta {
+
 // The 1280 x 720 canvas (origin at its centre, y up) is scaled uniformly to the largest size that fits the
 // drawable area and centred in it; the rest of a wider window (a 20:9 phone) is pillarboxed, of a taller one
 // letterboxed, so nothing is distorted and the layout the scenes were built for is exactly what is seen.
@@ -42,3 +44,5 @@ private:
     int pixelWidth = 1280;
     int pixelHeight = 720;
 };
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+namespace crypta {
+
 // A picture or text run uploaded to a target: an SDL texture, or for the software compositor an ARGB8888
 // surface with premultiplied alpha. Frees what it holds.
 class DrawTexture {
@@ -95,3 +97,5 @@ public:
     // Ends the frame (SDL_RenderPresent for a window).
     virtual void Present() = 0;
 };
+
+} // namespace crypta

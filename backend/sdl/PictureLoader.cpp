@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 namespace {
 // A new screen brings a handful of pictures, one of them often a large background: a few workers decode the
 // rest beside it, and more would mostly contend for memory bandwidth.
@@ -124,3 +126,5 @@ void PictureLoader::Work()
         done.notify_all();
     }
 }
+
+} // namespace crypta

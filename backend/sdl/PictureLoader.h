@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace crypta {
+
 // One decoded picture: the surface (nullptr when it could not be decoded, with the problem), whether every pixel
 // is opaque, and whether the pixels are already premultiplied by their alpha.
 struct DecodedPicture {
@@ -65,3 +67,5 @@ private:
     std::vector<std::thread> workers;
     bool stopping = false;
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace crypta {
+
 namespace {
 constexpr size_t hugePage = size_t{2} << 20;
 
@@ -66,3 +68,5 @@ SDL_Surface* PixelMemory::UnclearedSurface(int width, int height, Uint32 format)
     surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     return surface;
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+namespace crypta {
+
 // SDL clears a new surface, and each 4 KB page of a fresh buffer costs a page fault on first touch: for a
 // 1280 x 720 background that was more than its decoding's inflate step. These surfaces skip the clearing, and
 // buffers of a huge page or more are asked to be backed by huge pages where the system offers them (Linux
@@ -14,3 +16,5 @@ public:
     // before reading any.
     static SDL_Surface* UnclearedSurface(int width, int height, Uint32 format);
 };
+
+} // namespace crypta

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace crypta {
+
 namespace PixelRows {
 
 // x / 255 rounded, exact for 0..65025.
@@ -144,3 +146,5 @@ inline void TintRow(uint32_t* dst, int n, uint32_t solid, uint32_t keep)
 }
 
 }  // namespace PixelRows
+
+} // namespace crypta

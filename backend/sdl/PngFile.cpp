@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace crypta {
+
 namespace {
 // Larger sides are refused: no picture of the game comes near it, and a damaged or hostile header could
 // otherwise ask for gigabytes.
@@ -206,3 +208,5 @@ bool PngFile::Save(SDL_Surface* surface, const std::filesystem::path& file, std:
     SDL_FreeSurface(packed);
     return ok;
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace crypta {
+
 // The game's pictures are all PNG. libpng is already loaded by FreeType, while SDL_image would load some ten
 // more libraries (TIFF, JPEG, WebP, JBIG, LERC, ...) at start-up for formats the game never reads.
 class PngFile {
@@ -20,3 +22,5 @@ public:
     // false with `error` set when it cannot.
     static bool Save(SDL_Surface* surface, const std::filesystem::path& file, std::string& error);
 };
+
+} // namespace crypta

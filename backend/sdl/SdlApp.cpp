@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 namespace {
 constexpr double longestFrame = 1.0 / 3.0;
 constexpr double targetFrame = 1.0 / 60.0;
@@ -208,3 +210,5 @@ int SdlApp::Run()
     engine.Quit();
     return 0;
 }
+
+} // namespace crypta

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace crypta {
+
 class Engine;
 
 // How the window starts.
@@ -73,3 +75,5 @@ private:
     bool minimised = false;
     bool softwareFallback = false;
 };
+
+} // namespace crypta

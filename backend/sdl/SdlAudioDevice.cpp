@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace crypta {
+
 namespace {
 constexpr int mixerChannels = 32;
 }
@@ -197,3 +199,5 @@ bool SdlAudioDevice::IsPlaying(int channel) const
             return true;
     return false;
 }
+
+} // namespace crypta

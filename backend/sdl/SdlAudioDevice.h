@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace crypta {
+
 // Each engine channel (one per audio source) maps onto mixer channels: a one-shot takes any free mixer channel
 // (the oldest is cut when all are busy), Play replaces what the source's own channels play. A looping Play is
 // the music: it streams from the file (Mix_Music, one at a time); a second source looping while another holds
@@ -56,3 +58,5 @@ private:
     int musicOwner = -1;
     float musicVolume = 1.f;
 };
+
+} // namespace crypta

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+namespace crypta {
+
 #define CRYPTA_FONTS_MAPPED 1
 #else
 #define CRYPTA_FONTS_MAPPED 0
@@ -278,3 +280,5 @@ bool SdlFontLibrary::Provides(int faceIndex, char32_t c)
     }
     return provided;
 }
+
+} // namespace crypta

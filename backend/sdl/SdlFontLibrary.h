@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace crypta {
+
 // What a face of the chain is for; the layout picks a face by the script of the characters.
 enum class FontRole { Latin, Arabic, Devanagari, CjkJapanese, CjkKorean, CjkChinese };
 
@@ -92,3 +94,5 @@ private:
     bool ttfReady = false;
     bool warnedBackup = false;
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+namespace crypta {
+
 SdlInput::SdlInput(Engine& engine) : PointerInput(engine) {}
 
 bool SdlInput::HandleEvent(const SDL_Event& event, const CanvasMapping& mapping, int windowWidth, int windowHeight)
@@ -76,3 +78,5 @@ bool SdlInput::HandleEvent(const SDL_Event& event, const CanvasMapping& mapping,
         return false;
     }
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL_events.h>
 
+namespace crypta {
+
 class Engine;
 
 // Maps SDL's mouse, finger, wheel and key events to canvas units and hands them to PointerInput, which routes them
@@ -19,3 +21,5 @@ public:
     // points. Returns whether the event was input (so the caller can skip it otherwise).
     bool HandleEvent(const SDL_Event& event, const CanvasMapping& mapping, int windowWidth, int windowHeight);
 };
+
+} // namespace crypta

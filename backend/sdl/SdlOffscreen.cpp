@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/ui/DrawListBuilder.h"
 
+namespace crypta {
+
 namespace {
 struct Shared {
     Engine* engine = nullptr;
@@ -90,3 +92,5 @@ void SdlOffscreen::ReleaseShared()
     SharedTarget().target.reset();
     SharedTarget().engine = nullptr;
 }
+
+} // namespace crypta

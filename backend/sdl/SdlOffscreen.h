@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+namespace crypta {
+
 class Engine;
 
 // For the headless driver's "screenshot FILE" (after --render) and the screenshot tests. Each Render builds the
@@ -63,3 +65,5 @@ private:
     std::unique_ptr<SdlRenderer> renderer;
     DrawList list;   // kept, so its room is reused from frame to frame
 };
+
+} // namespace crypta

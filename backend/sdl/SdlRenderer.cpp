@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace crypta {
+
 namespace {
 SDL_Color ToSdl(Color c, float opacity)
 {
@@ -394,3 +396,5 @@ void SdlRenderer::Draw(const DrawList& list, const DrawText& text)
         Rectangle(nullptr, nullptr, placement, {x, bottomEdge, x + caretWidth, top}, base);
     }
 }
+
+} // namespace crypta

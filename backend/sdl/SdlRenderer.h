@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 class Resources;
 
 // The list says what to draw in canvas units (DrawList.h); this maps it to the target's pixels (the canvas fitted
@@ -65,3 +67,5 @@ private:
     uint64_t prefetchedScene = 0;     // the list's scene when its pictures were last prefetched
     Resources* warming = nullptr;     // whose warm requests this serves
 };
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+namespace crypta {
+
 SdlRendererTarget::SdlRendererTarget(SDL_Renderer* renderer) : renderer(renderer)
 {
     SDL_RendererInfo info{};
@@ -108,3 +110,5 @@ void SdlRendererTarget::Present()
 {
     SDL_RenderPresent(renderer);
 }
+
+} // namespace crypta

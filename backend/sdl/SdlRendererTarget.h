@@ -3,6 +3,8 @@
 
 #include "backend/sdl/DrawTarget.h"
 
+namespace crypta {
+
 // The SDL_Renderer is the caller's and outlives this.
 class SdlRendererTarget : public DrawTarget {
 public:
@@ -29,3 +31,5 @@ private:
     SDL_Renderer* renderer;
     bool software = false;
 };
+
+} // namespace crypta

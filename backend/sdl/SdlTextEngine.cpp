@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace crypta {
+
 bool SdlTextEngine::InstallMeasurer(const std::shared_ptr<SdlTextEngine>& text)
 {
     if(!text || !text->fonts.HasFonts())
@@ -13,3 +15,5 @@ bool SdlTextEngine::InstallMeasurer(const std::shared_ptr<SdlTextEngine>& text)
     TextMeasurer::Install(std::shared_ptr<const TextMeasurer>(text, &text->shaper));
     return true;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace crypta {
+
 // Contract: main thread only (SDL_ttf is not thread-safe).
 class SdlTextEngine {
 public:
@@ -25,3 +27,5 @@ public:
     SdlFontLibrary fonts;
     SdlTextShaper shaper;
 };
+
+} // namespace crypta

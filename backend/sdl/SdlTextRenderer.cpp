@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace crypta {
+
 namespace {
 // About five seconds at 60 frames per second; a label off screen that long is prepared again when it returns.
 constexpr uint64_t keepFrames = 300;
@@ -44,3 +46,5 @@ void SdlTextRenderer::EndFrame()
     ++frame;
     std::erase_if(cache, [&](const auto& item) { return frame - item.second.lastUsed > keepFrames; });
 }
+
+} // namespace crypta

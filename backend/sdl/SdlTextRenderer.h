@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace crypta {
+
 // A shaped line ready to draw: its runs and a texture for each (nullptr for an empty run).
 struct PreparedLine {
     ShapedLine line;
@@ -38,3 +40,5 @@ private:
     std::string key;   // reused for look-ups
     uint64_t frame = 0;
 };
+
+} // namespace crypta

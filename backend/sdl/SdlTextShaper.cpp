@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace crypta {
+
 namespace {
 constexpr size_t cacheLimit = 512;
 
@@ -293,3 +295,5 @@ ShapedLine SdlTextShaper::Build(const LineRequest& request) const
     line.width = x;
     return line;
 }
+
+} // namespace crypta

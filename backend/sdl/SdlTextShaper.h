@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace crypta {
+
 // One line to shape. Sizes are pixels of the target (the caller applies the canvas scale).
 struct LineRequest {
     std::string text;                // the line, UTF-8 (no line feed)
@@ -92,3 +94,5 @@ private:
     mutable std::string key;              // reused for look-ups
     mutable LineRequest measureRequest;   // reused by LineWidth
 };
+
+} // namespace crypta

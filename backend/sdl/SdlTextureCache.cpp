@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace crypta {
+
 namespace {
 // About five seconds at 60 frames per second.
 constexpr uint64_t keepFrames = 300;
@@ -110,3 +112,5 @@ void SdlTextureCache::EndFrame()
     ++frame;
     std::erase_if(scaled, [&](const auto& item) { return frame - item.second.lastUsed > keepFrames; });
 }
+
+} // namespace crypta

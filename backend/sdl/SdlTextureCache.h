@@ -12,6 +12,8 @@
 #include <string_view>
 #include <tuple>
 
+namespace crypta {
+
 // A picture ready to draw: its texture, pixel size and whether every pixel is opaque (then it can be copied
 // without blending, much cheaper in software).
 struct CachedPicture {
@@ -84,3 +86,5 @@ private:
     uint64_t frame = 0;
     PictureLoader loader;   // last: its workers stop before the maps above go
 };
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+namespace crypta {
+
 namespace {
 using PixelRows::Div255;
 
@@ -349,3 +351,5 @@ std::unique_ptr<DrawTexture> SoftwareTarget::MakeTexture(SDL_Surface* picture, b
             PixelRows::PremultiplyRow(Row(picture, y), picture->w);
     return std::make_unique<DrawTexture>(picture);
 }
+
+} // namespace crypta

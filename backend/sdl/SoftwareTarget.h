@@ -3,6 +3,8 @@
 
 #include "backend/sdl/DrawTarget.h"
 
+namespace crypta {
+
 // SDL's software renderer blends through general blitters (several nanoseconds a pixel, more with colour
 // modulation) and rasterises turned pictures and pies slowly: the busy Home frame of bench/bench_home.cpp takes
 // about three times as long with it (4.6 ms against 1.6 ms), over the frame budget. This compositor does the few operations the tree needs with integer arithmetic on the
@@ -37,3 +39,5 @@ private:
     SDL_Surface* surface;
     SDL_Rect clip;
 };
+
+} // namespace crypta

@@ -1,5 +1,7 @@
 #include "backend/sdl/TextScript.h"
 
+namespace crypta {
+
 namespace {
 bool In(char32_t c, char32_t low, char32_t high)
 {
@@ -58,3 +60,5 @@ bool IsCjkIdeographic(TextScript script)
 {
     return script == TextScript::Han || script == TextScript::Hiragana || script == TextScript::Katakana;
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace crypta {
+
 // Scripts the game's languages are written in; Common (spaces, digits, punctuation) and Inherited (combining
 // marks) take the script of the text around them.
 enum class TextScript : uint8_t {
@@ -24,3 +26,5 @@ TextScript ScriptOf(char32_t c);
 const char* ScriptTag(TextScript script);
 // Han, kana: the scripts of Chinese and Japanese, drawn with the CJK faces and broken between any two characters.
 bool IsCjkIdeographic(TextScript script);
+
+} // namespace crypta

@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // Nine-way alignment of text within its rectangle and of laid-out children within their parent.
 
 // Rows upper / middle / lower, columns left / center / right.
@@ -34,3 +36,5 @@ constexpr float VerticalFraction(Alignment alignment)
 {
     return 1.f - static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <set>
 
+namespace crypta {
+
 namespace {
 // Channel numbers in use by living sources; a new source takes the smallest free one. The numbers are the
 // process's, as the sound device's mixing channels are, so games in several threads share them under a lock.
@@ -98,3 +100,5 @@ void AudioSource::OnDisable()
 {
     Stop();
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // Each source owns one channel number of the process (reused after the source is gone). Contract: a clip path
 // that does not resolve plays nothing and raises no error (one warning in the log per path); a source whose
 // object is inactive or that is disabled plays nothing; disabling or destroying the source stops its channel.
@@ -45,3 +47,5 @@ private:
     float volume = 1.f;
     std::string lastMissing;
 };
+
+} // namespace crypta

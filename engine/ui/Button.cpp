@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+namespace crypta {
+
 bool Button::OnPress()
 {
     if(!interactable)
@@ -7,3 +9,5 @@ bool Button::OnPress()
     onClick.Invoke();
     return true;
 }
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 #include "engine/Event.h"
 #include "engine/ui/Selectable.h"
 
+namespace crypta {
+
 // Contract: a click that reaches the button (Selectable::Press) raises onClick when the button is interactable
 // and is refused otherwise. Game buttons with their own reactions derive from it and override OnPress.
 class Button : public Selectable {
@@ -13,3 +15,5 @@ public:
 protected:
     bool OnPress() override;
 };
+
+} // namespace crypta

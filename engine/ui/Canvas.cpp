@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace crypta {
+
 void Canvas::OnCreate()
 {
     GameObject* object = GetGameObject();
@@ -35,3 +37,5 @@ std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine)
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 class Engine;
 
 // Everything below an object with a Canvas is drawn and can be hit; objects outside every canvas are not.
@@ -26,3 +28,5 @@ public:
     // The active, enabled canvases at the top of their trees, first drawn first.
     static std::vector<Canvas*> InDrawOrder(Engine& engine);
 };
+
+} // namespace crypta

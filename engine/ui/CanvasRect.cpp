@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 CanvasRect CanvasRect::Of(const GameObject& object)
 {
     Vector3 pivot = object.GetWorldPosition();
@@ -14,3 +16,5 @@ CanvasRect CanvasRect::Of(const GameObject& object)
     float y0 = pivot.y - object.rect.pivot.y * h;
     return {{std::min(x0, x0 + w), std::min(y0, y0 + h)}, {std::max(x0, x0 + w), std::max(y0, y0 + h)}};
 }
+
+} // namespace crypta

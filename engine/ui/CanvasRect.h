@@ -3,6 +3,8 @@
 
 #include "engine/Math.h"
 
+namespace crypta {
+
 class GameObject;
 
 // A rectangle in canvas units (origin at the canvas centre, y up).
@@ -24,3 +26,5 @@ struct CanvasRect {
     // which is close enough for the small turns the game's animations make.
     static CanvasRect Of(const GameObject& object);
 };
+
+} // namespace crypta

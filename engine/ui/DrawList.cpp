@@ -1,5 +1,7 @@
 #include "engine/ui/DrawList.h"
 
+namespace crypta {
+
 void DrawList::Clear()
 {
     commands.clear();
@@ -14,3 +16,5 @@ DrawString DrawList::Add(std::string_view text)
     strings.append(text);
     return range;
 }
+
+} // namespace crypta

@@ -27,6 +27,8 @@
 #include <variant>
 #include <vector>
 
+namespace crypta {
+
 // Where a command's object sits: its pivot on the canvas, canvas units per local unit along its own axes
 // (negative: mirrored), and its turn in degrees, counter-clockwise.
 struct DrawPlacement {
@@ -120,3 +122,5 @@ struct DrawList {
 
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };
+
+} // namespace crypta

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace crypta {
+
 namespace {
 Color Multiply(Color a, Color b)
 {
@@ -204,3 +206,5 @@ void DrawListBuilder::Build(Engine& engine, const TextMeasurer& measurer, DrawLi
             walk.Visit(*root, root->GetParent() ? root->GetParent()->EffectiveOpacity() : 1.f, viewport);
     }
 }
+
+} // namespace crypta

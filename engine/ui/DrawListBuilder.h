@@ -1,4 +1,6 @@
 #pragma once
+namespace crypta {
+
 // Turns the object tree into the frame's draw list: the one place that knows how the interface components look.
 
 class Engine;
@@ -20,3 +22,5 @@ public:
     // Replaces list's content with the engine's frame as it stands now.
     static void Build(Engine& engine, const TextMeasurer& measurer, DrawList& list);
 };
+
+} // namespace crypta

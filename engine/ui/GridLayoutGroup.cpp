@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace crypta {
+
 void GridLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vector2 ownSize, std::vector<Cell>& cells,
                               Vector2& contentSize) const
 {
@@ -41,3 +43,5 @@ void GridLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vector2 
                          cellSize});
     }
 }
+
+} // namespace crypta

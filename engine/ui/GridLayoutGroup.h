@@ -3,6 +3,8 @@
 
 #include "engine/ui/LayoutGroup.h"
 
+namespace crypta {
+
 // How many columns the grid has: as many as fit the padded width (at least one), a fixed number of columns, or
 // a fixed number of rows (the columns follow from the child count).
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -21,3 +23,5 @@ protected:
                  Vector2& contentSize) const override;
     bool SetsChildSize() const override { return true; }
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace crypta {
+
 void Image::SetPicture(std::string path)
 {
     if(path == picturePath)
@@ -36,3 +38,5 @@ void Image::SetFillAmount(float amount)
 {
     fillAmount = std::isnan(amount) ? 0.f : std::clamp(amount, 0.f, 1.f);
 }
+
+} // namespace crypta

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // With no picture path the backend draws the rectangle in `color`; with a path that resolves, the picture tinted
 // by `color`; with a path that does not resolve, nothing (the path is kept so the screen still reads it).
 class Image : public Component {
@@ -45,3 +47,5 @@ private:
     std::optional<Picture> picture;
     float fillAmount = 1.f;
 };
+
+} // namespace crypta

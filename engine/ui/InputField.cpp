@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 namespace {
 // The focus is the game's own: each engine keeps its focused field.
 Handle<InputField>& FocusedField()
@@ -191,3 +193,5 @@ void InputField::Refresh()
     if(GameObject* shown = placeholder.Get())
         shown->SetActive(text.empty());
 }
+
+} // namespace crypta

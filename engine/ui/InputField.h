@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 class GameObject;
 class Text;
 
@@ -70,3 +72,5 @@ private:
     Handle<Text> textComponent;
     Handle<GameObject> placeholder;
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace crypta {
+
 namespace {
 bool Near(float a, float b)
 {
@@ -102,3 +104,5 @@ void LayoutGroup::Layout(bool force)
     }
     written = std::move(now);
 }
+
+} // namespace crypta

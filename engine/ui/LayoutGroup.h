@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 class GameObject;
 
 // Space kept free inside the object's rectangle, in canvas units.
@@ -70,3 +72,5 @@ private:
     Vector2 writtenOwnSize{-1.f, -1.f};
     RoutineId routine = 0;
 };
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <mutex>
 
+namespace crypta {
+
 namespace {
 bool In(char32_t c, char32_t low, char32_t high)
 {
@@ -169,3 +171,5 @@ std::vector<LineBreaker::Line> LineBreaker::Break(std::u32string_view chars, flo
     }
     return lines;
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // Design: the places a line may end are those of the Unicode line breaking algorithm (UAX #14, through
 // libunibreak): after spaces, between ideographs and kana, after hyphens, never before closing punctuation or a
 // combining mark, never inside a word of letters. Lines are filled greedily: each takes the longest stretch up to
@@ -39,3 +41,5 @@ public:
     // A combining mark or joiner: it belongs to the character before it, so a cut never comes before it.
     static bool ContinuesCluster(char32_t c);
 };
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace crypta {
+
 namespace {
 ScrollRect* ScrollViewAt(Engine& engine, Vector2 point)
 {
@@ -159,3 +161,5 @@ void PointerInput::SubmitText()
             field->Unfocus();
     });
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <map>
 
+namespace crypta {
+
 class Engine;
 class ScrollRect;
 class Selectable;
@@ -60,3 +62,5 @@ private:
     std::map<int64_t, Pointer> pointers;
     Vector2 mouse;
 };
+
+} // namespace crypta

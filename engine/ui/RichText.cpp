@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+namespace crypta {
+
 namespace {
 enum class TagKind { Color, Bold, Italic, Size };
 
@@ -224,3 +226,5 @@ std::string RichText::Strip(std::string_view text)
     Walk(text, [&](std::string_view shown) { plain.append(shown); }, [](const Tag&) {});
     return plain;
 }
+
+} // namespace crypta

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // A stretch of text drawn with one style.
 struct RichTextRun {
     std::string text;
@@ -29,3 +31,5 @@ public:
     static std::string Strip(std::string_view text);
     static std::optional<Color> ParseColor(std::string_view value);
 };
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace crypta {
+
 namespace {
 float Clamp01(float v)
 {
@@ -136,3 +138,5 @@ void ScrollRect::Update()
             MoveTo(clamped, outX, outY);
     }
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
+namespace crypta {
+
 class GameObject;
 
 // Positions are normalised: vertical 1 puts the content's top edge at the viewport's top, 0 its bottom edge at
@@ -47,3 +49,5 @@ private:
     Handle<GameObject> content;
     Handle<GameObject> viewport;
 };
+
+} // namespace crypta

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 
+namespace crypta {
+
 bool Selectable::Press()
 {
     if(!IsActiveAndEnabled() || !GetGameObject()->EffectiveInteractable())
@@ -20,3 +22,5 @@ Color Selectable::CurrentTint() const
         return disabledColor;
     return pressed ? pressedColor : normalColor;
 }
+
+} // namespace crypta

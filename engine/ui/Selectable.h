@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace crypta {
+
 // A click (the backend's pointer press and release, the driver's "press", a test's Press()) reaches a control only
 // while its object is active in the hierarchy, the component is enabled and every group above it takes clicks
 // (GameObject::EffectiveInteractable); what happens then is the control's own OnPress.
@@ -35,3 +37,5 @@ protected:
     // clicks (a button that shakes) returns true regardless.
     virtual bool TakesClicks() const { return interactable; }
 };
+
+} // namespace crypta

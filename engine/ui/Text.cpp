@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RichText.h"
 
+namespace crypta {
+
 std::string Text::PlainText() const
 {
     return richText ? RichText::Strip(text) : text;
@@ -51,3 +53,5 @@ int Text::LineCount(std::string_view candidate) const
         return LineCount();
     return static_cast<int>(TextMeasurer::Current().BreakLines(candidate, Format(), Width()).lines.size());
 }
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace crypta {
+
 // The backend draws `text` (with markup when richText is set) inside the object's rectangle, wrapped at its
 // width when `wrap` is set, in the lines Lines() gives. Contract: the fields are plain data read every frame; the
 // only thing kept is the last line breaking, made again whenever a field it depends on, the width or the measurer
@@ -57,3 +59,5 @@ private:
     };
     mutable Kept kept;
 };
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 namespace {
 bool SameStyle(const TextSpan& a, const TextSpan& b)
 {
@@ -111,3 +113,5 @@ TextLines TextLines::Make(const TextMeasurer& measurer, std::string_view text, c
     }
     return out;
 }
+
+} // namespace crypta

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // A stretch of shown text in one style: bytes [begin, end) of the text it belongs to.
 struct TextSpan {
     uint32_t begin = 0;
@@ -47,3 +49,5 @@ struct TextLines {
     // Lays text out as format says at width canvas units, measured by measurer (TextMeasurer::BreakLines).
     static TextLines Make(const TextMeasurer& measurer, std::string_view text, const TextFormat& format, float width);
 };
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+namespace crypta {
+
 namespace {
 std::shared_ptr<const TextMeasurer>& Installed()
 {
@@ -57,3 +59,5 @@ float EstimatingTextMeasurer::LineWidth(std::string_view text, int fontSize, Fon
 {
     return 0.5f * static_cast<float>(fontSize) * static_cast<float>(Utf8::Length(text));
 }
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+namespace crypta {
+
 enum class FontStyle : uint8_t { Normal, Bold, Italic, BoldItalic };
 
 constexpr bool IsBold(FontStyle style)
@@ -81,3 +83,5 @@ class EstimatingTextMeasurer : public TextMeasurer {
 public:
     float LineWidth(std::string_view text, int fontSize, FontStyle style) const override;
 };
+
+} // namespace crypta

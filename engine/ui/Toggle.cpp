@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/ToggleGroup.h"
 
+namespace crypta {
+
 void Toggle::SetIsOn(bool value)
 {
     Change(value, true);
@@ -77,3 +79,5 @@ void Toggle::ShowGraphic()
     if(GameObject* g = graphic.Get())
         g->SetActive(isOn);
 }
+
+} // namespace crypta

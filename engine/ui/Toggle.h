@@ -5,6 +5,8 @@
 #include "engine/Handle.h"
 #include "engine/ui/Selectable.h"
 
+namespace crypta {
+
 class GameObject;
 class ToggleGroup;
 
@@ -42,3 +44,5 @@ private:
     Handle<GameObject> graphic;
     Handle<ToggleGroup> group;
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 std::vector<Toggle*> ToggleGroup::Members() const
 {
     std::vector<Toggle*> list;
@@ -38,3 +40,5 @@ void ToggleGroup::TurnedOn(Toggle* toggle, bool notify)
                 other->SetIsOnWithoutNotify(false);
         }
 }
+
+} // namespace crypta

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 class Toggle;
 
 // Toggles join with Toggle::SetGroup. Contract: turning one member on turns every other member off (each raising
@@ -27,3 +29,5 @@ private:
 
     std::vector<Handle<Toggle>> members;
 };
+
+} // namespace crypta

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace crypta {
+
 namespace {
 bool CatchesClicks(const GameObject& object)
 {
@@ -74,3 +76,5 @@ Button* UiRaycast::TopmostButtonAt(Engine& engine, Vector2 canvasPoint)
 {
     return dynamic_cast<Button*>(TopmostSelectableAt(engine, canvasPoint));
 }
+
+} // namespace crypta

@@ -3,6 +3,8 @@
 
 #include "engine/Math.h"
 
+namespace crypta {
+
 class Button;
 class Engine;
 class GameObject;
@@ -24,3 +26,5 @@ public:
     // The same, when that control is a Button (or derived from one).
     static Button* TopmostButtonAt(Engine& engine, Vector2 canvasPoint);
 };
+
+} // namespace crypta

@@ -1,5 +1,7 @@
 #include "engine/ui/Utf8.h"
 
+namespace crypta {
+
 char32_t Utf8::Next(std::string_view text, size_t& at)
 {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -138,3 +140,5 @@ std::string Utf8::Prefix(std::string_view text, size_t count)
         Next(text, at);
     return std::string(text.substr(0, at));
 }
+
+} // namespace crypta

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace crypta {
+
 // Contract: decoding never fails: a byte that does not start a valid sequence (overlong forms, surrogates and
 // values above U+10FFFF included) reads as U+FFFD and decoding goes on with the next byte.
 class Utf8 {
@@ -24,3 +26,5 @@ public:
     // The first `count` code points.
     static std::string Prefix(std::string_view text, size_t count);
 };
+
+} // namespace crypta

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace crypta {
+
 void VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vector2 ownSize,
                                   std::vector<Cell>& cells, Vector2& contentSize) const
 {
@@ -28,3 +30,5 @@ void VerticalLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vect
         y += size.y + spacing;
     }
 }
+
+} // namespace crypta

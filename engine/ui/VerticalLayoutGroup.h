@@ -3,6 +3,8 @@
 
 #include "engine/ui/LayoutGroup.h"
 
+namespace crypta {
+
 // Children keep their sizes; `spacing` lies between neighbours. Each child is placed across the width by the
 // horizontal part of childAlignment, the whole column along the height by its vertical part.
 class VerticalLayoutGroup : public LayoutGroup {
@@ -13,3 +15,5 @@ protected:
     void Arrange(const std::vector<GameObject*>& children, Vector2 ownSize, std::vector<Cell>& cells,
                  Vector2& contentSize) const override;
 };
+
+} // namespace crypta

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 TEST(GameOptions, FoldersAndFrameCountsAreRead)
 {
     std::string error;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 // A new player from an empty data folder, as the screens lead: the start button, taps in the room, the bank and
 // its sell-all button with the auto-sale choice, time running (price drift, the minute save), the app going to

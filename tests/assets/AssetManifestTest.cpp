@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace fs = std::filesystem;
 
 namespace {

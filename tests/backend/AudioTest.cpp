@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <fstream>
 
+using namespace crypta;
+
 using namespace backendtest;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+using namespace crypta;
+
 namespace backendtest {
 
 // The game's fonts, opened once for the whole test program.

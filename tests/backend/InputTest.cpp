@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace crypta;
+
 using namespace backendtest;
 
 TEST(CanvasMapping, RoundTripsAndFitsEveryAspect)

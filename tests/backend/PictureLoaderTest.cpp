@@ -15,6 +15,8 @@
 #include <cstring>
 #include <fstream>
 
+using namespace crypta;
+
 using namespace backendtest;
 
 namespace {

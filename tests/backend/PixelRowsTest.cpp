@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 // A premultiplied pixel: no channel above its alpha. One in four clear, one in four solid.
 uint32_t RandomPremultiplied(std::mt19937& random)

@@ -10,6 +10,8 @@
 #include <array>
 #include <fstream>
 
+using namespace crypta;
+
 using namespace backendtest;
 
 namespace {

@@ -17,6 +17,8 @@
 #include <limits>
 #include <optional>
 
+using namespace crypta;
+
 using namespace backendtest;
 
 namespace {

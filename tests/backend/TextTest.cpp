@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 using namespace backendtest;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 
+using namespace crypta;
+
 namespace {
 constexpr int kEightHours = 28800;
 }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace crypta;
+
 namespace {
 // Whether the value is written with at most 15 significant digits (what the tables hold).
 bool HasAtMost15Digits(double value)

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace crypta;
+
 TEST(GameUpgradeTables, AmountsHoldTheirListedValues)
 {
     struct Case {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace crypta;
+
 TEST(InsertBonusTable, EveryLevelHasItsMultipliersByCoinPosition)
 {
     const std::map<int, std::vector<int>> table{

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <set>
 
+using namespace crypta;
+
 using ItemCatalogueTest = StaffTest;
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+using namespace crypta;
+
 // Names come from the translation asset: a small one, written for the test, with two languages.
 class StaffNamesTest : public StaffTest {
 protected:

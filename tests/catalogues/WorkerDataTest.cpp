@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <set>
 
+using namespace crypta;
+
 namespace {
 
 struct TellingRow {

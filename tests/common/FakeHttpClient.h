@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace crypta;
+
 // Answers given by the test are delivered like real ones: on the next Poll(), never inside Respond/Fail.
 // Requests that the real client would refuse before sending (see HttpClient::RequestProblem) fail here too.
 class FakeHttpClient : public HttpClient {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace crypta;
+
 // A platform whose facts the test sets; it records the addresses it was asked to open.
 class FakePlatform : public Platform {
 public:

@@ -28,6 +28,8 @@
 #include <optional>
 #include <utility>
 
+using namespace crypta;
+
 // How a test's game starts; what is left out is what a default Engine would have.
 struct HeadlessGameSetup {
     uint64_t seed = 5489u;

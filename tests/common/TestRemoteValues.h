@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+using namespace crypta;
+
 class TestRemoteValues : public RemoteConfig {
 public:
     bool ready = false;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace crypta;
+
 using CryptaCatalogueTest = EconomyTest;
 
 TEST_F(CryptaCatalogueTest, TellingRowsOfTheTable)

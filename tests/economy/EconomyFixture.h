@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace crypta;
+
 class EconomyTest : public HeadlessGame {
 protected:
     // The shipped translations lack many keys, hence the quiet log.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <tuple>
 
+using namespace crypta;
+
 // ---- coin draws ----
 
 TEST(CoinDraw, EachCoinFillsItsRoundedUpWeightThenEmptySlotsToOneHundred)

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "state/Util.h"
 
+using namespace crypta;
+
 TEST(OfflineMiningSteps, StepsAreTheRoundedFloatOfTimeOverInterval)
 {
     struct Case {

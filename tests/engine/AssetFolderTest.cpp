@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+using namespace crypta;
+
 namespace fs = std::filesystem;
 
 namespace {

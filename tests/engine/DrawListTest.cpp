@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 class DrawListTest : public ::testing::Test {
 protected:

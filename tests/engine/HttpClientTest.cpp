@@ -26,6 +26,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace crypta;
+
 extern char** environ;
 
 using namespace std::chrono_literals;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 // Records each lifecycle call as "<tag>:<moment>".
 struct Recorder : Component {

@@ -22,6 +22,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using namespace crypta;
+
 namespace {
 // Sets an environment variable for the life of the object, then puts back what was there.
 class ScopedEnv {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 namespace fs = std::filesystem;
 using Values = SaveArchive::Values;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 void RunFrames(Engine& engine, int frames, double dt = 1. / 60)
 {

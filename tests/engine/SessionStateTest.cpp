@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 std::vector<std::string>* endings = nullptr;
 

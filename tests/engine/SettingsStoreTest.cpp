@@ -20,6 +20,8 @@
 #include <memory>
 #include <sstream>
 
+using namespace crypta;
+
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 // The lines of a paragraph when every character is one unit wide, as text.
 std::vector<std::string> Lines(const std::u32string& paragraph, float width, bool fromRight = false)

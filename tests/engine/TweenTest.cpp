@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 constexpr double frame = 1.0 / 60.0;
 

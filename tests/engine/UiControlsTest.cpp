@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 class UiControlsTest : public ::testing::Test {
 protected:

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 constexpr double frame = 1.0 / 60.0;
 

@@ -12,6 +12,8 @@
 
 #include <string>
 
+using namespace crypta;
+
 namespace {
 class UiRaycastTest : public ::testing::Test {
 protected:

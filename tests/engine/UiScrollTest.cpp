@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 // A 200 x 100 viewport at the origin with a content of 400 x 300 hanging from its upper-left corner.
 class UiScrollTest : public ::testing::Test {

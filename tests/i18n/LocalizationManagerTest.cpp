@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 const char* const kSmallAsset = R"({
   "startWithDeviceLanguage": false,

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 const char* const kAsset = R"({
   "defaultLanguage": "en",

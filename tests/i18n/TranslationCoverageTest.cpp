@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 
 // A lookup by code, and a label bound to a key, that find no key.

@@ -11,6 +11,8 @@
 
 #include <chrono>
 
+using namespace crypta;
+
 using namespace std::chrono;
 
 namespace {

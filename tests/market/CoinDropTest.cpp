@@ -9,6 +9,8 @@
 #include <optional>
 #include "i18n/LocalizationManager.h"
 
+using namespace crypta;
+
 namespace {
 class CoinDropTest : public MarketFixture {
 protected:

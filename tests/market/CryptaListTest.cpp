@@ -10,6 +10,8 @@
 #include "market/PriceMarks.h"
 #include "state/Util.h"
 
+using namespace crypta;
+
 namespace {
 class CryptaListTest : public MarketFixture {
 protected:

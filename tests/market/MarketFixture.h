@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace crypta;
+
 class MarketFixture : public ::testing::Test {
 protected:
     static constexpr double frame = 1. / 60.;

@@ -37,6 +37,8 @@
 #include <string>
 #include <thread>
 
+using namespace crypta;
+
 namespace {
 using namespace std::chrono;
 constexpr int kSteps = 400;

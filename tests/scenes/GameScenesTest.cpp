@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace crypta;
+
 namespace {
 using GameScenesTest = MarketFixture;
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace crypta;
+
 namespace {
 template<class T>
 int CountInGame(Engine& engine)

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+using namespace crypta;
+
 namespace {
 class HomeSceneTest : public MarketFixture {
 protected:

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <utility>
 
+using namespace crypta;
+
 namespace {
 using namespace std::chrono;
 

@@ -14,6 +14,8 @@
 #include <optional>
 #include <set>
 
+using namespace crypta;
+
 namespace {
 struct Rgb {
     int r, g, b;

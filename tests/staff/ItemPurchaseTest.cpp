@@ -7,6 +7,8 @@
 #include "state/Scenes.h"
 #include "tests/staff/StaffFixture.h"
 
+using namespace crypta;
+
 class ItemBuyingTest : public StaffTest {
 protected:
     void SetUp() override

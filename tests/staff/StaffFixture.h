@@ -9,6 +9,8 @@
 #include "state/JsonHelper.h"
 #include "tests/common/HeadlessGame.h"
 
+using namespace crypta;
+
 class StaffTest : public HeadlessGame {
 protected:
     StaffTest() : HeadlessGame({.seed = 1234}) {}

@@ -6,6 +6,8 @@
 #include "staff/WorkerHire.h"
 #include "tests/staff/StaffFixture.h"
 
+using namespace crypta;
+
 using WorkerHireTest = StaffTest;
 
 struct HirePriceCase {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace crypta;
+
 namespace {
 AdGift Gift(std::string type, std::string name, std::string logo, int32_t price, double value, int32_t cryptaIndex)
 {

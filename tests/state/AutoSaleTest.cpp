@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace crypta;
+
 namespace {
 TEST(AutoSale, FreshRecordSellsNothing)
 {

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 using namespace std::chrono;
 
 namespace {

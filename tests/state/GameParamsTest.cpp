@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+using namespace crypta;
+
 TEST(GameParamsTest, OffersThirtyThreeLanguagesInMenuOrder)
 {
     EXPECT_EQ(GameParams::giftZoneUpdatePeriod, 1);

@@ -9,6 +9,8 @@
 #include <limits>
 #include <random>
 
+using namespace crypta;
+
 namespace {
 TEST(JsonHelper, WritesEachElementKindWithoutWhitespace)
 {

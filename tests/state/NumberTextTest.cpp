@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+using namespace crypta;
+
 namespace {
 struct FormatCase {
     double value;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 class ScenesTest : public testing::Test {
 protected:

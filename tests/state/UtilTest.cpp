@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace crypta;
+
 namespace {
 struct FormatCase {
     double number;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 constexpr double step = 0.01;
 constexpr uint64_t seed = 77;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 class InterfaceTest : public UiGameFixture {
 protected:

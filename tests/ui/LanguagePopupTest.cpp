@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace crypta;
+
 namespace {
 class LanguagePopupTest : public UiGameFixture {
 protected:

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 // A popup type of the tests' own, made from the template "prefabs/TestPopup".
 class TestPopup : public SingletonPopup<TestPopup> {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+using namespace crypta;
+
 namespace {
 // A store that has something to tell about its start, as one whose database was unreadable has.
 class StoreWithStartNotice : public MemorySettingsStore {

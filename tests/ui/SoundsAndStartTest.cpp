@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+using namespace crypta;
+
 namespace {
 using namespace std::chrono;
 

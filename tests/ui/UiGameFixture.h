@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string_view>
 
+using namespace crypta;
+
 class UiGameFixture : public HeadlessGame {
 protected:
     static constexpr DateTime testNow =

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+using namespace crypta;
+
 TEST(BonusMiningGain, OneLevelAddsLevelPlusOneAndTenAddTenLevelsPlus55)
 {
     struct Case {

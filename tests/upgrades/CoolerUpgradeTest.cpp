@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace crypta;
+
 TEST(CoolerDiscount, BatteryDiscountRoundsHalvesToEven)
 {
     struct Case {

@@ -13,6 +13,8 @@
 
 #include <chrono>
 
+using namespace crypta;
+
 class GameTest : public HeadlessGame {
 protected:
     // 1 March 2024, 12:00:00 UTC: a whole second, so stored end times (kept to whole seconds) are exact.

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+using namespace crypta;
+
 class GameResetTest : public GameTest {
 protected:
     void SetUp() override

@@ -4,6 +4,8 @@
 #include "tests/upgrades/GameFixture.h"
 #include "upgrades/GameUpgradePurchase.h"
 
+using namespace crypta;
+
 using GameUpgradeTest = GameTest;
 
 TEST_F(GameUpgradeTest, RaisingStartingMoneyCostsOneCrystal)
