@@ -218,15 +218,17 @@ void WorkerData::UpdateMinedAmount(int workerId, double addAmount)
     // The player's own taps mine for the home, which is no worker.
     if(workerId == 0)
         return;
-    EnsureMinedListLoaded();
-    if(workerId < 1 || workerId > int(Self().workerMiningDataList.size()))
+    State& state = Self();
+    if(!state.minedListLoaded)
+        EnsureMinedListLoaded();
+    if(workerId < 1 || workerId > int(state.workerMiningDataList.size()))
     {
         Log::Error("WorkerData: no hired worker " + std::to_string(workerId) + " to add a mined amount to");
         return;
     }
-    double& element = Self().workerMiningDataList[workerId - 1];
+    double& element = state.workerMiningDataList[workerId - 1];
     const double newElement = element + addAmount;
-    const double newTotal = Self().totalWorkerMined + addAmount;
+    const double newTotal = state.totalWorkerMined + addAmount;
     // Both change or neither, so the total stays the sum of what the workers mined.
     if(!std::isfinite(newElement) || !std::isfinite(newTotal))
     {
@@ -235,7 +237,7 @@ void WorkerData::UpdateMinedAmount(int workerId, double addAmount)
         return;
     }
     element = newElement;
-    Self().totalWorkerMined = newTotal;
+    state.totalWorkerMined = newTotal;
 }
 
 void WorkerData::UpdateTotalWorkerMined(double addAmount)

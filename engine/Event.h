@@ -85,6 +85,9 @@ public:
 
     void Invoke(Args... args)
     {
+        // Raised on hot paths (every mined coin) mostly with nobody listening: that costs one test.
+        if(entries->empty())
+            return;
         // Copy so that listeners changing the list cannot invalidate the loop; the list itself is kept alive in
         // case a listener destroys the event's owner.
         std::shared_ptr<std::vector<Entry>> list = entries;

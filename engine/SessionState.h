@@ -87,13 +87,16 @@ private:
         T value{};
     };
 
-    // A small number per part type, the same in every session of the process: the index of its slot.
+    // A small number per part type, the same in every session of the process: the index of its slot. Numbered
+    // while the program starts (before main; no game code runs before it), so that a lookup on the hot paths of
+    // the game (every mined coin) reads a plain constant instead of testing a lazy initialisation first.
     static std::size_t NextPartId();
+    template<class T>
+    static inline const std::size_t partId = NextPartId();
     template<class T>
     static std::size_t PartId()
     {
-        static const std::size_t id = NextPartId();
-        return id;
+        return partId<T>;
     }
 
     [[noreturn]] static void NotInstalled(const std::type_info& part);
