@@ -134,22 +134,35 @@ TEST(CrashSafety, AKilledGameRelaunchesWithTheStateOfOneStepOfItsPlay)
     const auto folder = std::filesystem::temp_directory_path() / ("crypta-crash-" + std::to_string(getpid()));
     std::set<std::map<std::string, std::string>> relaunched;
     // Round 0 plays to the end and times the play on the real store; the other rounds kill it somewhere inside.
+    // The child says when its game has started (a byte on a pipe): the kills land in the play, not in the start,
+    // whose first writes are no step of the play, however slow the machine is.
     microseconds playTime{0};
     for(int round = 0; round < 16; ++round)
     {
         std::filesystem::remove_all(folder);
-        auto started = steady_clock::now();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if(child == 0)
         {
+            close(ready[0]);
             std::unique_ptr<Engine> engine = StartGame(SqliteSettingsStore::Open(folder));
+            char started = 1;
+            if(write(ready[1], &started, 1) != 1)
+                _exit(3);
+            close(ready[1]);
             for(int step = 0; step < kSteps; ++step)
                 PlayStep(*engine, step);
             if(round > 0)
                 pause();   // waits for the kill, so that a slow machine still kills every round
             _exit(0);
         }
+        close(ready[1]);
+        char started = 0;
+        ASSERT_EQ(read(ready[0], &started, 1), 1) << "the child's game started";
+        close(ready[0]);
+        auto playStarted = steady_clock::now();
         if(round > 0)
         {
             std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<long>(
@@ -161,13 +174,12 @@ TEST(CrashSafety, AKilledGameRelaunchesWithTheStateOfOneStepOfItsPlay)
         if(round == 0)
         {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            playTime = duration_cast<microseconds>(steady_clock::now() - started);
+            playTime = duration_cast<microseconds>(steady_clock::now() - playStarted);
         }
 
         std::unique_ptr<SqliteSettingsStore> store = SqliteSettingsStore::Open(folder);
         std::map<std::string, std::string> found = ValueKeys(*store);
-        if(found.empty())
-            continue;   // killed before the first write
+        ASSERT_FALSE(found.empty()) << "round " << round << ": the started game had saved its first values";
         relaunched.insert(found);
         if(!states.count(found))
         {
