@@ -187,7 +187,7 @@ protected:
         return static_cast<float>(text->shaper.Shape(request).height);
     }
 
-    // Every fault of the active translated labels of the active scene, one line each.
+    // Every fault of the translated labels of the active scene (those of closed popups included), one line each.
     std::string Faults(const std::string& code, const std::string& scene) const
     {
         std::string faults;
@@ -197,12 +197,16 @@ protected:
         {
             GameObject* object = pending.back();
             pending.pop_back();
-            if(!object->ActiveInHierarchy())
-                continue;
             for(GameObject* child : object->GetChildren())
                 pending.push_back(child);
             const Text* label = object->GetComponent<Text>();
-            if(!label || !object->GetComponent<Localize>() || label->PlainText().empty())
+            Localize* localize = object->GetComponent<Localize>();
+            if(!label || !localize)
+                continue;
+            // A closed popup's labels get their texts when it opens: written here as they would be then.
+            if(!object->ActiveInHierarchy())
+                localize->ApplyLocalization();
+            if(label->PlainText().empty())
                 continue;
             const TextLines& laid = label->Lines(measurer);
             std::string where = code + " " + scene + " " + object->GetPath() + " \"" + label->PlainText() + "\"";
