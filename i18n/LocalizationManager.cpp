@@ -193,10 +193,14 @@ std::optional<LocalizationKey> ReadKey(const Json& entry, size_t index, const st
 // (and the caller parses the whole text, which reports what is wrong) when the text is not the shape expected.
 class LanguageFilter {
 public:
-    LanguageFilter(std::string_view text, std::function<bool(std::string_view code)> keep)
-        : text(text), keep(std::move(keep))
+    // keepDefault: also keep the default language's texts (a first start shows them).
+    LanguageFilter(std::string_view text, std::function<bool(std::string_view code)> keep, bool keepDefault = false)
+        : text(text), keep(std::move(keep)), keepDefault(keepDefault)
     {
     }
+
+    // The asset's default language code as written (empty when it has none, or it comes after the keys).
+    std::string_view DefaultCode() const { return defaultCode; }
 
     std::optional<std::string> Filtered()
     {
@@ -308,6 +312,8 @@ private:
     bool TopMember(std::string_view name)
     {
         size_t begin = (Spaces(), at);
+        if(name == "defaultLanguage" && Peek('"'))
+            return String(&defaultCode);
         if(name == "languages" && Peek('['))
         {
             if(!Value())
@@ -359,7 +365,7 @@ private:
     }
     bool KeepCode(std::string_view code) const
     {
-        if(code.find('\\') != std::string_view::npos || keep(code))
+        if(code.find('\\') != std::string_view::npos || keep(code) || (keepDefault && code == defaultCode))
             return true;
         return offeredKnown && !std::binary_search(offered.begin(), offered.end(), code, std::less<>());
     }
@@ -381,6 +387,8 @@ private:
 
     std::string_view text;
     std::function<bool(std::string_view)> keep;
+    bool keepDefault = false;
+    std::string_view defaultCode;
     size_t at = 0;
     size_t copied = 0;   // text before this is in out
     std::string out;
@@ -399,16 +407,18 @@ LocalizationManager& LocalizationManager::Instance()
         std::optional<std::string> text = engine.GetResources().LoadText(ASSET_RESOURCE);
         if(text)
         {
-            // Only the saved language's texts now (usually the language the game shows); every other language
-            // is read from the kept text the first time something asks for it (ReadLanguageTexts).
+            // Only the saved language's texts now (the language the game shows), or on a first start the default
+            // language's; every other language is read from the kept text the first time something asks for it
+            // (ReadLanguageTexts).
             std::string saved = engine.Settings().GetString(PREFS_CURRENT_LANGUAGE, "");
-            std::optional<std::string> firstTexts =
-                LanguageFilter(*text, [&saved](std::string_view code) { return code == saved; }).Filtered();
+            LanguageFilter filter(*text, [&saved](std::string_view code) { return code == saved; }, saved.empty());
+            std::optional<std::string> firstTexts = filter.Filtered();
+            std::string read = saved.empty() ? std::string(filter.DefaultCode()) : saved;
             loaded = std::make_unique<LocalizationManager>(FromAssetText(firstTexts ? *firstTexts : *text));
             if(firstTexts)
             {
                 for(const Language& language : loaded->languages)
-                    if(language.code != saved)
+                    if(language.code != read)
                         loaded->unreadCodes.push_back(language.code);
                 if(!loaded->unreadCodes.empty())
                     loaded->assetText = std::make_shared<const std::string>(std::move(*text));
