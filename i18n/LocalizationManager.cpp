@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -367,7 +368,17 @@ private:
     {
         if(code.find('\\') != std::string_view::npos || keep(code) || (keepDefault && code == defaultCode))
             return true;
-        return offeredKnown && !std::binary_search(offered.begin(), offered.end(), code, std::less<>());
+        return offeredKnown && !std::binary_search(offered.begin(), offered.end(), Packed(code));
+    }
+    // A language code of up to 8 bytes as one number (longer ones pack to 0, never offered, so always kept):
+    // the lookup runs for each of the asset's thousands of translations.
+    static uint64_t Packed(std::string_view code)
+    {
+        if(code.empty() || code.size() > sizeof(uint64_t))
+            return 0;
+        uint64_t packed = 0;
+        std::memcpy(&packed, code.data(), code.size());
+        return packed;
     }
     // The codes of the language list, when it comes before the keys (as the asset writes it).
     void ReadOffered(std::string_view list)
@@ -375,8 +386,9 @@ private:
         try
         {
             for(const Json& entry : Json::parse(list.begin(), list.end()))
-                if(entry.is_object() && entry.contains("code") && entry["code"].is_string())
-                    offered.push_back(entry["code"].get<std::string>());
+                if(entry.is_object() && entry.contains("code") && entry["code"].is_string() &&
+                   entry["code"].get<std::string>().size() <= sizeof(uint64_t))
+                    offered.push_back(Packed(entry["code"].get<std::string>()));
             std::sort(offered.begin(), offered.end());   // looked up for every translation
             offeredKnown = true;
         }
@@ -392,7 +404,7 @@ private:
     size_t at = 0;
     size_t copied = 0;   // text before this is in out
     std::string out;
-    std::vector<std::string> offered;
+    std::vector<uint64_t> offered;
     bool offeredKnown = false;
 };
 }
