@@ -259,6 +259,36 @@ TEST_F(TranslationFit, EveryTranslatedLabelOfEveryScreenFitsInEveryLanguage)
     EXPECT_EQ(faults, "");
 }
 
+// The check itself, on labels made for it: the play test's "Добыть" in the Mine button's 110 x 60 at 28 bold
+// (broken inside the word and two lines high), the same word with room, and two words that wrap at their space.
+TEST_F(TranslationFit, FindsAWordBrokenInsideAndALabelTooLow)
+{
+    engine->LoadScene(SceneNames::home);
+    engine->Frame(0.05);
+    struct Case {
+        const char* text;
+        float width, height;
+        bool broken, tooLow;
+    };
+    for(Case c : {Case{"Добыть", 110.f, 60.f, true, true}, Case{"Добыть", 160.f, 60.f, false, false},
+                  Case{"Sell all", 80.f, 80.f, false, false}, Case{"Sell all", 80.f, 40.f, false, true}})
+    {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(c.width)));
+        GameObject* object = engine->ActiveScene()->GetRootObjects().front()->AddChild("Probe");
+        object->rect.size = {c.width, c.height};
+        auto* label = object->AddComponent<Text>();
+        label->text = c.text;
+        label->fontSize = 28;
+        label->fontStyle = FontStyle::Bold;
+        object->AddComponent<Localize>();   // bound to no key: it leaves the text as set
+        std::string faults = Faults("ru", "probe");
+        EXPECT_EQ(faults.find("a word is broken") != std::string::npos, c.broken) << faults;
+        EXPECT_EQ(faults.find("lines need") != std::string::npos, c.tooLow) << faults;
+        engine->Destroy(object);
+        engine->Frame(0.05);
+    }
+}
+
 #endif
 
 }
