@@ -14,6 +14,8 @@ one key per line as before, so a diff of the asset shows exactly the texts that 
     tools/translations.py            merge, rewrite the asset, report what is missing
     tools/translations.py --check    only report; exit 1 when the asset is not what a merge would write or a
                                      text is missing (for a test or CI)
+    tools/translations.py --adopt    first move texts found only in the asset (a key added with its Russian
+                                     text, say) into their language files, then merge
 
 A text key without a text in some language is reported per language (that language's label would be empty);
 a key of a file that the asset does not have is reported and ignored (a key renamed or removed in the asset).
@@ -122,16 +124,38 @@ def merge(asset, sources):
     return report
 
 
+def adopt(asset, sources):
+    """Copies into each language file the asset's texts of that language that the file lacks, and saves it."""
+    for code, texts in sources.items():
+        added = 0
+        for key in asset.get("keys", []):
+            text = key.get("translations", {}).get(code)
+            if key.get("type", "text") == "text" and text is not None and key["name"] not in texts:
+                texts[key["name"]] = text
+                added += 1
+        if added:
+            with open(os.path.join(SOURCES, code + ".json"), "w", encoding="utf-8") as f:
+                json.dump(texts, f, ensure_ascii=False, indent=2)
+                f.write("\n")
+            print("%s.json: %d text(s) taken over from the asset" % (code, added))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--check", action="store_true",
                         help="write nothing; exit 1 when the asset is out of date or a text is missing")
+    parser.add_argument("--adopt", action="store_true",
+                        help="move texts found only in the asset into i18n/translations/<code>.json first")
     args = parser.parse_args()
+    if args.check and args.adopt:
+        parser.error("--check writes nothing; --adopt writes the language files")
 
     with open(ASSET, encoding="utf-8") as f:
         before = f.read()
     asset = json.loads(before)
     sources = load_sources([language["code"] for language in asset.get("languages", [])])
+    if args.adopt:
+        adopt(asset, sources)
     report = merge(asset, sources)
     after = render(asset)
     for line in report:
