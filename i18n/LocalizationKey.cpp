@@ -40,8 +40,15 @@ bool LocalizationKey::ExistTranslation(std::string_view languageCode) const
     return GetPrivateTranslation(languageCode) != nullptr;
 }
 
+int LocalizationKey::TranslationsCount() const
+{
+    LocalizationManager::ReadAllLanguageTexts();
+    return static_cast<int>(translations.size());
+}
+
 const Translation* LocalizationKey::GetPrivateTranslation(std::string_view languageCode) const
 {
+    LocalizationManager::ReadLanguageTexts(languageCode);
     for(const Translation& translation : translations)
         if(translation.languageCode == languageCode)
             return &translation;
@@ -50,7 +57,7 @@ const Translation* LocalizationKey::GetPrivateTranslation(std::string_view langu
 
 const Translation* LocalizationKey::GetPrivateTranslationAt(int index) const
 {
-    if(index < 0 || index >= TranslationsCount())
+    if(index < 0 || index >= TranslationsCount())   // reads every language first
         return nullptr;
     return &translations[static_cast<size_t>(index)];
 }

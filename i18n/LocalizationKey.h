@@ -26,7 +26,9 @@ public:
     const std::string& Name() const { return name; }
     const std::string& UId() const { return uId; }
     const std::string& Type() const { return type; }
-    int TranslationsCount() const { return static_cast<int>(translations.size()); }
+    // The lookups below see every language of the loaded localization manager's keys: they have it read the
+    // language asked for (or, for the count and the lookup by position, all) from the asset on first use.
+    int TranslationsCount() const;
 
     // The value of the translation whose code is exactly languageCode; nothing when the key has none.
     std::optional<std::string> GetTranslation(std::string_view languageCode) const;

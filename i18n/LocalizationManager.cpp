@@ -7,7 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -183,6 +187,227 @@ std::optional<LocalizationKey> ReadKey(const Json& entry, size_t index, const st
         }
     return key;
 }
+
+// The translation asset's text with, in every key's "translations", only the members whose code keep() accepts
+// (and those for codes the asset's language list does not offer, so that their warning still comes out). The
+// game starts with the texts of one language instead of all 33: building every key's 33 translations was most
+// of the asset's cost at start. Only the JSON structure is walked, strings are skipped, not decoded; nothing
+// (and the caller parses the whole text, which reports what is wrong) when the text is not the shape expected.
+class LanguageFilter {
+public:
+    // keepDefault: also keep the default language's texts (a first start shows them).
+    LanguageFilter(std::string_view text, std::function<bool(std::string_view code)> keep, bool keepDefault = false)
+        : text(text), keep(std::move(keep)), keepDefault(keepDefault)
+    {
+    }
+
+    // The asset's default language code as written (empty when it has none, or it comes after the keys).
+    std::string_view DefaultCode() const { return defaultCode; }
+
+    std::optional<std::string> Filtered()
+    {
+        out.reserve(text.size() / 8);
+        Spaces();
+        if(!Members([this](std::string_view name) { return TopMember(name); }))
+            return std::nullopt;
+        Spaces();
+        if(at != text.size())
+            return std::nullopt;
+        out.append(text.substr(copied));
+        return std::move(out);
+    }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    void Spaces()
+    {
+        while(at < text.size() && IsSpace(text[at]))
+            ++at;
+    }
+    bool Next(char c)
+    {
+        Spaces();
+        if(at >= text.size() || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    }
+    bool Peek(char c)
+    {
+        Spaces();
+        return at < text.size() && text[at] == c;
+    }
+    // A string at `at`; its raw content (escapes left as written) in *content.
+    bool String(std::string_view* content = nullptr)
+    {
+        if(!Next('"'))
+            return false;
+        size_t begin = at;
+        for(;;)
+        {
+            // The next quote not escaped: one after an even number of backslashes.
+            const void* quote = std::memchr(text.data() + at, '"', text.size() - at);
+            if(!quote)
+                return false;
+            size_t end = static_cast<size_t>(static_cast<const char*>(quote) - text.data());
+            size_t backslashes = 0;
+            while(end - backslashes > begin && text[end - backslashes - 1] == '\\')
+                ++backslashes;
+            at = end + 1;
+            if(backslashes % 2 == 0)
+            {
+                if(content)
+                    *content = text.substr(begin, end - begin);
+                return true;
+            }
+        }
+    }
+    // Any value: strings skipped as above, objects and arrays by their brackets.
+    bool Value()
+    {
+        Spaces();
+        if(at >= text.size())
+            return false;
+        if(text[at] == '"')
+            return String();
+        if(text[at] == '{' || text[at] == '[')
+        {
+            int depth = 0;
+            do
+            {
+                char c = text[at];
+                if(c == '"')
+                {
+                    if(!String())
+                        return false;
+                    continue;
+                }
+                if(c == '{' || c == '[')
+                    ++depth;
+                else if(c == '}' || c == ']')
+                    --depth;
+                ++at;
+            } while(depth > 0 && at < text.size());
+            return depth == 0;
+        }
+        size_t begin = at;
+        while(at < text.size() && !IsSpace(text[at]) && text[at] != ',' && text[at] != '}' && text[at] != ']')
+            ++at;
+        return at > begin;
+    }
+    // The members of the object at `at`, each handed to member() with `at` on its value, which it must pass.
+    template<typename Member>
+    bool Members(Member member)
+    {
+        if(!Next('{'))
+            return false;
+        if(Next('}'))
+            return true;
+        do
+        {
+            std::string_view name;
+            if(!String(&name) || !Next(':') || !member(name))
+                return false;
+        } while(Next(','));
+        return Next('}');
+    }
+    bool TopMember(std::string_view name)
+    {
+        size_t begin = (Spaces(), at);
+        if(name == "defaultLanguage" && Peek('"'))
+            return String(&defaultCode);
+        if(name == "languages" && Peek('['))
+        {
+            if(!Value())
+                return false;
+            ReadOffered(text.substr(begin, at - begin));
+            return true;
+        }
+        if(name != "keys" || !Peek('['))
+            return Value();
+        ++at;
+        if(Next(']'))
+            return true;
+        do
+        {
+            if(!Peek('{'))
+            {
+                if(!Value())
+                    return false;
+                continue;
+            }
+            if(!Members([this](std::string_view keyMember) {
+                   return keyMember == "translations" && Peek('{') ? Translations() : Value();
+               }))
+                return false;
+        } while(Next(','));
+        return Next(']');
+    }
+    // One key's translations, written again with the kept members only.
+    bool Translations()
+    {
+        out.append(text.substr(copied, at - copied));
+        std::string kept;
+        bool ok = Members([&](std::string_view code) {
+            size_t begin = (Spaces(), at);
+            if(!Value())
+                return false;
+            // A value that is no text stays, so that the first reading skips its key as a full one would.
+            if(text[begin] != '"' || KeepCode(code))
+            {
+                if(!kept.empty())
+                    kept += ", ";
+                kept.append("\"").append(code).append("\": ").append(text.substr(begin, at - begin));
+            }
+            return true;
+        });
+        out.append("{").append(kept).append("}");
+        copied = at;
+        return ok;
+    }
+    bool KeepCode(std::string_view code) const
+    {
+        if(code.find('\\') != std::string_view::npos || keep(code) || (keepDefault && code == defaultCode))
+            return true;
+        return offeredKnown && !std::binary_search(offered.begin(), offered.end(), Packed(code));
+    }
+    // A language code of up to 8 bytes as one number (longer ones pack to 0, never offered, so always kept):
+    // the lookup runs for each of the asset's thousands of translations.
+    static uint64_t Packed(std::string_view code)
+    {
+        if(code.empty() || code.size() > sizeof(uint64_t))
+            return 0;
+        uint64_t packed = 0;
+        std::memcpy(&packed, code.data(), code.size());
+        return packed;
+    }
+    // The codes of the language list, when it comes before the keys (as the asset writes it).
+    void ReadOffered(std::string_view list)
+    {
+        try
+        {
+            for(const Json& entry : Json::parse(list.begin(), list.end()))
+                if(entry.is_object() && entry.contains("code") && entry["code"].is_string() &&
+                   entry["code"].get<std::string>().size() <= sizeof(uint64_t))
+                    offered.push_back(Packed(entry["code"].get<std::string>()));
+            std::sort(offered.begin(), offered.end());   // looked up for every translation
+            offeredKnown = true;
+        }
+        catch(const Json::exception&)
+        {
+        }
+    }
+
+    std::string_view text;
+    std::function<bool(std::string_view)> keep;
+    bool keepDefault = false;
+    std::string_view defaultCode;
+    size_t at = 0;
+    size_t copied = 0;   // text before this is in out
+    std::string out;
+    std::vector<uint64_t> offered;
+    bool offeredKnown = false;
+};
 }
 
 // ---- loading ----
@@ -192,9 +417,27 @@ LocalizationManager& LocalizationManager::Instance()
     std::unique_ptr<LocalizationManager>& loaded = CurrentSession().Get<State>().loaded;
     if(!loaded)
     {
-        std::optional<std::string> text = Engine::Current().GetResources().LoadText(ASSET_RESOURCE);
+        Engine& engine = Engine::Current();
+        std::optional<std::string> text = engine.GetResources().LoadText(ASSET_RESOURCE);
         if(text)
-            loaded = std::make_unique<LocalizationManager>(FromAssetText(*text));
+        {
+            // Only the saved language's texts now (the language the game shows), or on a first start the default
+            // language's; every other language is read from the kept text the first time something asks for it
+            // (ReadLanguageTexts).
+            std::string saved = engine.Settings().GetString(PREFS_CURRENT_LANGUAGE, "");
+            LanguageFilter filter(*text, [&saved](std::string_view code) { return code == saved; }, saved.empty());
+            std::optional<std::string> firstTexts = filter.Filtered();
+            std::string read = saved.empty() ? std::string(filter.DefaultCode()) : saved;
+            loaded = std::make_unique<LocalizationManager>(FromAssetText(firstTexts ? *firstTexts : *text));
+            if(firstTexts)
+            {
+                for(const Language& language : loaded->languages)
+                    if(language.code != read)
+                        loaded->unreadCodes.push_back(language.code);
+                if(!loaded->unreadCodes.empty())
+                    loaded->assetText = std::make_shared<const std::string>(std::move(*text));
+            }
+        }
         else
         {
             Log::Warning("Glossa: no translation asset at \"" + std::string(ASSET_RESOURCE) +
@@ -296,10 +539,91 @@ LocalizationManager LocalizationManager::FromAssetText(std::string_view text)
                 Log::Warning("Glossa: key \"" + key->Name() + "\" repeats the uId " + key->UId() +
                              "; lookups by uId find the earlier key");
             manager.localizationKeys.push_back(std::move(*key));
+            manager.keyEntries.push_back(i);
         }
     }
     manager.BuildNameIndex();
     return manager;
+}
+
+namespace {
+// The running game's loaded manager, or nothing: a key's lookup may run where no game does (a key made by hand).
+LocalizationManager* LoadedOrNull()
+{
+    SessionState* session = SessionState::currentOnThisThread;
+    LocalizationManager::State* state = session ? session->Find<LocalizationManager::State>() : nullptr;
+    return state ? state->loaded.get() : nullptr;
+}
+}
+
+void LocalizationManager::ReadLanguageTexts(std::string_view code)
+{
+    LocalizationManager* loaded = LoadedOrNull();
+    if(!loaded || loaded->unreadCodes.empty())
+        return;
+    auto unread = std::find(loaded->unreadCodes.begin(), loaded->unreadCodes.end(), code);
+    if(unread == loaded->unreadCodes.end())
+        return;
+    loaded->ReadTexts({*unread});
+}
+
+void LocalizationManager::ReadAllLanguageTexts()
+{
+    LocalizationManager* loaded = LoadedOrNull();
+    if(loaded && !loaded->unreadCodes.empty())
+        loaded->ReadTexts(loaded->unreadCodes);
+}
+
+void LocalizationManager::ReadTexts(std::vector<std::string> codes)
+{
+    // Marked read first: the lookups below must not come back here.
+    std::erase_if(unreadCodes, [&codes](const std::string& code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    });
+    std::shared_ptr<const std::string> text = assetText;
+    if(unreadCodes.empty())
+        assetText.reset();
+    if(!text)
+        return;
+    auto wanted = [&codes](std::string_view code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+    std::optional<std::string> filtered = LanguageFilter(*text, wanted).Filtered();
+    Json root;
+    try
+    {
+        root = Json::parse(filtered ? *filtered : *text);
+    }
+    catch(const Json::exception&)
+    {
+        return;   // the first reading of this same text worked; nothing to add
+    }
+    auto keyList = root.find("keys");
+    if(!root.is_object() || keyList == root.end() || !keyList->is_array())
+        return;
+    // Each asset entry goes to the key the first reading made of it (keys added since have no entry).
+    std::vector<size_t> keyOfEntry(keyList->size(), SIZE_MAX);
+    for(size_t k = 0; k < keyEntries.size() && k < localizationKeys.size(); ++k)
+        if(keyEntries[k] < keyOfEntry.size())
+            keyOfEntry[keyEntries[k]] = k;
+    for(size_t i = 0; i < keyList->size(); ++i)
+    {
+        const Json& entry = (*keyList)[i];
+        auto translations = entry.is_object() ? entry.find("translations") : entry.end();
+        if(keyOfEntry[i] == SIZE_MAX || translations == entry.end() || !translations->is_object())
+            continue;
+        LocalizationKey& key = localizationKeys[keyOfEntry[i]];
+        for(const auto& [code, value] : translations->items())
+        {
+            if(!wanted(code) || !value.is_string())   // a key with a value that is no text was not read at all
+                continue;
+            Translation translation;
+            translation.languageCode = code;
+            if(key.Type() == LocalizationType::Text)
+                translation.SetText(value.get<std::string>());
+            else
+                translation.SetAsset(key.Type(), value.get<std::string>());
+            key.SetTranslation(std::move(translation));
+        }
+    }
 }
 
 // ---- languages ----
@@ -405,6 +729,8 @@ std::string LocalizationManager::LanguageNameToCode(std::string_view deviceLangu
 
 const std::vector<LocalizationKey>& LocalizationManager::LocalizationKeys()
 {
+    Instance();
+    ReadAllLanguageTexts();
     return Instance().localizationKeys;
 }
 
@@ -492,6 +818,7 @@ std::optional<std::string> LocalizationManager::GetTranslation(std::string_view 
                                                                std::string_view languageCode)
 {
     const LocalizationKey* key = GetLocalizationKey(keyName);
+    ReadLanguageTexts(languageCode);
     if(!key)
     {
         Log::Error(kCannotGetTranslation + " (key \"" + std::string(keyName) + "\")");

@@ -23,7 +23,13 @@ namespace crypta {
 // asset format is described in i18n/README.md.
 //
 // The chosen language is saved under "GL_CURRENT_LANGUAGE" in the current engine's settings store. Pointers to
-// keys stay valid until the game ends. Everything runs on the game's thread.
+// keys stay valid until the game ends; a pointer to a Translation record only until the texts of another
+// language are read (see below). Everything runs on the game's thread.
+//
+// The loaded instance reads the texts of one language at a time: at first use only those of the saved language,
+// every other language the first time a lookup asks for it (GetTranslation with its code, a key's lookups by
+// code, a language change); LocalizationKeys() reads them all. Callers see every text as if all had been read
+// at once; only the start is cheaper (the asset holds 33 languages, the game shows one).
 class LocalizationManager {
 public:
     static constexpr std::string_view ASSET_PATH = "Glossa";
@@ -64,6 +70,12 @@ public:
     // an empty manager; a single bad language or key entry is logged and skipped while the rest loads.
     static LocalizationManager FromAssetText(std::string_view text);
 
+    // Makes the loaded instance's keys hold the texts of that language, reading them from the asset the first
+    // time (does nothing without a loaded instance, for a code already read or not offered).
+    static void ReadLanguageTexts(std::string_view code);
+    // The same for every offered language.
+    static void ReadAllLanguageTexts();
+
     // ---- languages ----
     static const std::vector<Language>& Languages();
     static int LanguagesCount();
@@ -88,6 +100,7 @@ public:
     static std::string LanguageNameToCode(std::string_view deviceLanguageName);
 
     // ---- keys ----
+    // Every key with the texts of every language (all are read first).
     static const std::vector<LocalizationKey>& LocalizationKeys();
     static int LocalizationKeysCount();
     // nullptr outside the list.
@@ -127,6 +140,14 @@ private:
     };
 
     const LocalizationKey* FindKey(std::string_view name) const;
+    // Reads the texts of these languages from assetText into the keys.
+    void ReadTexts(std::vector<std::string> codes);
+
+    // The asset's text while some offered language's texts are still unread, and the codes of those languages.
+    std::shared_ptr<const std::string> assetText;
+    std::vector<std::string> unreadCodes;
+    // The asset's entry (its place in "keys") each key was read from, for reading more of its texts later.
+    std::vector<size_t> keyEntries;
     // Makes nameIndex again from localizationKeys.
     void BuildNameIndex() const;
 

@@ -491,7 +491,7 @@ TEST(AssetManifest, CjkSubsetsCoverEveryTranslatedText)
     // The subsets hold only what the texts use; when the texts change the generator must be rerun
     // ("make_assets.py fonts"), or Japanese, Korean and Chinese labels would show empty boxes.
     std::vector<std::string> texts = TranslationTexts();
-    for(const char* name : {"日本語", "한국어", "中国人", "、。「」"})
+    for(const char* name : {"日本語", "한국어", "中文", "、。「」"})
         texts.push_back(name);
     for(const char* face : {"NotoSansCJKjp-Regular.otf", "NotoSansCJKkr-Regular.otf", "NotoSansCJKsc-Regular.otf",
                             "NotoSansCJKjp-Bold.otf", "NotoSansCJKkr-Bold.otf", "NotoSansCJKsc-Bold.otf"})

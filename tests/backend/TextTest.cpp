@@ -173,7 +173,7 @@ TEST(TextLayout, RunsCarryDirectionScriptAndFont)
         {"नमस्ते", {"Deva"}, {false}, {FontRole::Devanagari}},
         // Characters of the shipped CJK subsets (the languages' own names).
         {"한국어", {"Hang"}, {false}, {FontRole::CjkKorean}},
-        {"中国人", {"Hani"}, {false}, {FontRole::CjkChinese}},
+        {"中文", {"Hani"}, {false}, {FontRole::CjkChinese}},
     };
     for(const Case& c : cases)
     {
@@ -229,7 +229,7 @@ TEST(TextLayout, WrapsAtSpacesBetweenIdeographsAndInsideLongWords)
     EXPECT_EQ(lines("miningminingmining", word * 1.5f), 3);
     // Chinese has no spaces: it breaks between characters.
     float ideograph = shaper.LineWidth("中", 20, FontStyle::Normal);
-    EXPECT_EQ(lines("中国人中国人", ideograph * 3.f), 2);
+    EXPECT_EQ(lines("实验室实验室", ideograph * 3.f), 2);
 }
 
 TEST(TextLayout, PreShapedRightToLeftTextWrapsFromTheRight)

@@ -419,3 +419,69 @@ TEST_F(ShippedAsset, LoadsCleanlyWithTheGameLanguagesAndEnglishAndRussianTexts)
     EXPECT_TRUE(log.All().empty()) << log.All();
 }
 }
+
+namespace {
+// Assets whose texts the game reads one language at a time; each must read as the whole asset read at once.
+const char* const kLazyAssets[] = {
+    // Escapes, braces and member names inside texts, a value that is no text in a language read later (its key
+    // is skipped as a full reading skips it), a repeated name, a picture key, an unknown language code.
+    R"({"defaultLanguage": "en",
+      "languages": [{"code": "en", "name": "English"}, {"code": "ru", "name": "Русский"}, {"code": "de", "name": "Deutsch"}],
+      "keys": [
+        {"name": "QUOTE", "translations": {"en": "say \"hi\" \\", "ru": "скажи «привет»", "de": "sag \"hallo\"\\\\"}},
+        {"name": "TRICKY", "translations": {"de": "{\"translations\": [1, 2]}", "en": "} ] , :", "ru": "\\\""}},
+        {"name": "BAD", "translations": {"en": "bad", "ru": "плохо", "de": 5}},
+        {"name": "twice", "translations": {"en": "first", "de": "erst"}},
+        {"name": "TWICE", "translations": {"en": "second", "de": "zweit"}},
+        {"name": "FLAG", "type": "picture", "translations": {"en": "Images/en", "de": "Images/de"}},
+        {"name": "TYPO", "translations": {"en": "typo", "xx": "tippfehler"}},
+        {"name": "EMPTY", "translations": {}}
+      ]})",
+    // The keys before the language list, and no whitespace at all.
+    R"({"keys":[{"name":"A","translations":{"en":"a","de":"ä"}}],"languages":[{"code":"en","name":"English"},{"code":"de","name":"Deutsch"}]})",
+};
+
+class LazyReading : public LocalizationTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LazyReading, EachLanguageReadOnFirstUseGivesTheTextsOfAFullReading)
+{
+    LogCapture fullLog;
+    LocalizationManager full = LocalizationManager::FromAssetText(GetParam());
+    for(const std::string saved : {"", "ru", "de"})
+    {
+        SCOPED_TRACE("saved language \"" + saved + "\"");
+        engine->Settings().SetString(LocalizationManager::PREFS_CURRENT_LANGUAGE, saved);
+        LogCapture log;
+        UseAsset(GetParam());
+        // Lookups by name and code first, language by language, then the keys of a walk over all of them.
+        ASSERT_EQ(LocalizationManager::LanguagesCount(), static_cast<int>(full.languages.size()));
+        for(const char* code : {"de", "en", "ru"})
+            for(size_t i = 0; i < full.localizationKeys.size(); ++i)
+            {
+                const LocalizationKey& expected = full.localizationKeys[i];
+                const LocalizationKey* key = LocalizationManager::GetLocalizationKeyAt(static_cast<int>(i));
+                ASSERT_NE(key, nullptr) << expected.Name();
+                EXPECT_EQ(key->GetTranslation(code), expected.GetTranslation(code)) << expected.Name() << " " << code;
+                EXPECT_EQ(LocalizationManager::GetTranslation(expected.Name(), code),
+                          LocalizationManager::GetLocalizationKey(expected.Name())->GetTranslation(code));
+            }
+        const std::vector<LocalizationKey>& keys = LocalizationManager::LocalizationKeys();
+        ASSERT_EQ(keys.size(), full.localizationKeys.size());
+        for(size_t i = 0; i < keys.size(); ++i)
+        {
+            EXPECT_EQ(keys[i].UId(), full.localizationKeys[i].UId());
+            ASSERT_EQ(keys[i].TranslationsCount(), full.localizationKeys[i].TranslationsCount()) << keys[i].Name();
+            for(int t = 0; t < keys[i].TranslationsCount(); ++t)
+            {
+                const Translation* translation = keys[i].GetPrivateTranslationAt(t);
+                EXPECT_EQ(keys[i].GetTranslation(translation->languageCode),
+                          full.localizationKeys[i].GetTranslation(translation->languageCode));
+            }
+        }
+        // Every problem of the asset is still reported, once.
+        EXPECT_EQ(log.All(), fullLog.All());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, LazyReading, testing::ValuesIn(kLazyAssets));
+}

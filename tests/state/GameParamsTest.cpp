@@ -32,7 +32,7 @@ TEST(GameParamsTest, LanguageByCode)
         const char* code;
         const char* name;
     };
-    for(Case c : {Case{"en", "English"}, Case{"ru", "Русский"}, Case{"cz", "Čeština"}, Case{"ar", "عربى"},
+    for(Case c : {Case{"en", "English"}, Case{"ru", "Русский"}, Case{"cz", "Čeština"}, Case{"ar", "العربية"},
                   Case{"id", "Bahasa Indonesia"}, Case{"hi", "हिन्दी"}})
     {
         LogCapture log;

@@ -96,12 +96,12 @@ WORKER_FEMALE = {"Annie", "Leslie", "Rose", "Diana", "Veda", "Myrtle", "Amy", "I
 
 # Game languages (code, own name); flag pictures are looked up by these codes.
 LANGUAGES = [
-    ("en", "English"), ("de", "Deutsche"), ("fr", "Français"), ("pl", "Polskie"), ("nl", "Nederlands"),
-    ("cz", "Čeština"), ("uk", "Український"), ("es", "Español"), ("ja", "日本語"), ("ko", "한국어"),
-    ("cn", "中国人"), ("ar", "عربى"), ("br", "Português"), ("tr", "Türk"), ("ru", "Русский"),
-    ("be", "Беларуская"), ("bg", "Български"), ("no", "Norsk"), ("fi", "Suomalainen"), ("hr", "Hrvatski"),
-    ("ms", "Melayu"), ("hu", "Magyar"), ("sv", "Svenska"), ("kk", "Қазақ"), ("tl", "Filipino"),
-    ("el", "Ελληνικά"), ("sk", "Slovenský"), ("vi", "Tiếng Việt"), ("it", "Italiana"),
+    ("en", "English"), ("de", "Deutsch"), ("fr", "Français"), ("pl", "Polski"), ("nl", "Nederlands"),
+    ("cz", "Čeština"), ("uk", "Українська"), ("es", "Español"), ("ja", "日本語"), ("ko", "한국어"),
+    ("cn", "中文"), ("ar", "العربية"), ("br", "Português"), ("tr", "Türkçe"), ("ru", "Русский"),
+    ("be", "Беларуская"), ("bg", "Български"), ("no", "Norsk"), ("fi", "Suomi"), ("hr", "Hrvatski"),
+    ("ms", "Bahasa Melayu"), ("hu", "Magyar"), ("sv", "Svenska"), ("kk", "Қазақша"), ("tl", "Filipino"),
+    ("el", "Ελληνικά"), ("sk", "Slovenčina"), ("vi", "Tiếng Việt"), ("it", "Italiano"),
     ("id", "Bahasa Indonesia"), ("ro", "Română"), ("da", "Dansk"), ("hi", "हिन्दी"),
 ]
 
