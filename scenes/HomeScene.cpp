@@ -114,9 +114,9 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
     MakeNavButton(bar, "BankBtn", "Images/UI/nav_bank", -180.f, "NAV_BANK", "Bank",
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::bank); });
     MakeNavButton(bar, "ShopBtn", "Images/UI/nav_shop", -60.f, "NAV_SHOP", "Shop",
-                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "shop"); });
+                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::shop); });
     MakeNavButton(bar, "WorkersBtn", "Images/UI/nav_workers", 60.f, "NAV_WORKERS", "Workers",
-                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "workers"); });
+                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::workers); });
     MakeNavButton(bar, "LabBtn", "Images/UI/nav_lab", 180.f, "NAV_LAB", "Lab", [&engine, handle, comingSoon] {
         InterfaceController* c = handle.Get();
         if(!c)
