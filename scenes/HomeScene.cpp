@@ -14,6 +14,7 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopScenes.h"
 #include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -80,6 +81,24 @@ void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameOb
     next->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     ui->avatarLevel = avatarLevel;
     ui->level = next;
+}
+
+// The two icon buttons of the top band between the balances and the upgrades: bonus mining and the reset.
+void MakeTopBarPopupButtons(GameObject* canvas, InterfaceController* ui, GameObject* bonusMining, GameObject* reset)
+{
+    GameObject* bar = canvas->FindChild("TopBar");
+    Handle<InterfaceController> handle(ui);
+    auto show = [handle](GameObject* popup) {
+        Handle<GameObject> shown(popup);
+        return [handle, shown] {
+            if(InterfaceController* c = handle.Get())
+                c->ShowPopup(shown.Get());
+        };
+    };
+    GameObject* bonus = MakeAnimatedButton(bar, "BonusMiningBtn", "Images/upgrademining_btn_green",
+                                           {{96.f, 0.f}, {170.f, 58.f}}, show(bonusMining), "Bonus mining", 22);
+    TranslateLabel(bonus->FindChild("Text"), "BONUS_MINING_BUTTON");
+    MakeAnimatedButton(bar, "ResetBtn", "Images/UI/nav_reset", {{270.f, 0.f}, {60.f, 60.f}}, show(reset));
 }
 
 // The list of held cryptas on the left.
@@ -181,6 +200,7 @@ void BuildHomeScene(Engine& engine, Scene&)
     Handle<GameObject> comingSoonHandle(comingSoon);
 
     MakeTopBar(canvas, ui, comingSoonHandle);
+    MakeTopBarPopupButtons(canvas, ui, MakeBonusMiningPopup(popups, ui), MakeResetPopup(popups, ui));
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
     // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.

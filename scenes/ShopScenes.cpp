@@ -13,9 +13,13 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "shop/BonusCryptaControllerNew.h"
+#include "shop/BonusCryptaListController.h"
 #include "shop/ItemController.h"
 #include "shop/ItemDetailsController.h"
 #include "shop/ItemListController.h"
+#include "shop/MiningCheckboxController.h"
+#include "shop/PopupResetGameController.h"
 #include "shop/PopupSelectUpgradeItemController.h"
 #include "shop/ShopPanelController.h"
 #include "shop/WorkerCheckboxMaxUpgradeController.h"
@@ -249,6 +253,85 @@ GameObject* BuildWorkerCard(GameObject* parent)
     controller->level = levelText;
     return card;
 }
+
+// A bonus mining row: coin, name, amount now, level, the two bars with the moving gain, price and the two buttons.
+constexpr float bonusBarWidth = 300.f;
+
+GameObject* BuildBonusCryptaRow(GameObject* parent)
+{
+    constexpr float width = 920.f, height = 84.f;
+    GameObject* row = MakeImage(parent, "BonusCryptaNew", "", {{0.f, 0.f}, {width, height}}, MarketPalette::row);
+    row->GetComponent<Image>()->raycastTarget = false;
+    auto* controller = row->AddComponent<BonusCryptaControllerNew>();
+    GameObject* icon = MakeImage(row, "Icon", "", {{-424.f, 0.f}, {56.f, 56.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    GameObject* name = Bold(MakeLabel(row, "Name", "", 22, {{-255.f, 16.f}, {260.f, 30.f}}, Palette::text,
+                                      Alignment::MiddleLeft));
+    GameObject* now = MakeLabel(row, "CurProgress", "", 20, {{-255.f, -18.f}, {260.f, 26.f}}, Palette::gold,
+                                Alignment::MiddleLeft);
+    GameObject* level = MakeTranslatedLabel(row, "LevelText", "BONUS_MINING_LEVEL", "Level", 20,
+                                            {{40.f, 24.f}, {bonusBarWidth, 26.f}}, Palette::textMuted,
+                                            Alignment::MiddleCenter, {{"upgrademiningamount", "1"}});
+    MakeImage(row, "ProgressBg", "Images/UI/progress_bg", {{40.f, -4.f}, {bonusBarWidth, 16.f}});
+    GameObject* green = MakeImage(row, "ProgressGreen", "Images/UI/progress_fill_green",
+                                  {{40.f, -4.f}, {bonusBarWidth, 16.f}});
+    GameObject* blue = MakeImage(row, "ProgressBlue", "Images/UI/progress_fill_blue",
+                                 {{40.f, -4.f}, {bonusBarWidth, 16.f}});
+    GameObject* gain = Bold(MakeLabel(row, "ProgressLabel", "", 18, {{-80.f, -28.f}, {90.f, 24.f}}, Palette::teal));
+    GameObject* coin = MakeImage(row, "PriceCoin", "Images/coin", {{218.f, 0.f}, {30.f, 30.f}});
+    GameObject* price = Bold(MakeLabel(row, "Price", "", 22, {{290.f, 0.f}, {110.f, 30.f}}, Palette::gold,
+                                       Alignment::MiddleLeft));
+    auto button = [&](const char* buttonName, const char* picture, auto method) {
+        GameObject* b = MakeAnimatedButton(row, buttonName, picture, {{402.f, 0.f}, {112.f, 56.f}},
+                                           ActionOn(controller, method));
+        Bold(MakeTranslatedLabel(b, "Text", "BONUS_MINING_GAIN", "+1", 22, {{0.f, 3.f}, {104.f, 50.f}},
+                                 Palette::navyDeep, Alignment::MiddleCenter, {{"upgrademiningamount", "1"}}));
+        return b;
+    };
+    GameObject* available = button("UpgradeAvailBtn", "Images/upgrademining_btn_green",
+                                   &BonusCryptaControllerNew::BuyUpgradeAvail);
+    GameObject* unavailable = button("UpgradeNotAvailBtn", "Images/upgrademining_btn_grey",
+                                     &BonusCryptaControllerNew::BuyUpgradeNotAvail);
+    unavailable->SetActive(false);
+    for(GameObject* part : {icon, name, now, level, green, blue, gain, coin, price})
+        NoClicks(part);
+    controller->icon = icon;
+    controller->nameText = name;
+    controller->curProgress = now;
+    controller->levelText = level;
+    controller->progressBlue = blue;
+    controller->progressGreen = green;
+    controller->progressLabel = gain;
+    controller->priceText = price;
+    controller->priceCoin = coin;
+    controller->upgradeAvailBtn = available;
+    controller->upgradeNotAvailBtn = unavailable;
+    controller->labelStepPerLevel = bonusBarWidth / 100.f;
+    return row;
+}
+
+// A popup frame with its title ribbon, hidden under holder.
+GameObject* MakeFramedPopup(GameObject* holder, const char* name, Vector2 size, std::string_view titleKey,
+                            std::string titleFallback)
+{
+    GameObject* popup = MakeImage(holder, name, "Images/UI/popup_frame", {{0.f, 0.f}, size});
+    GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, size.y / 2.f - 14.f}, {400.f, 96.f}});
+    Bold(MakeTranslatedLabel(ribbon, "Title", titleKey, std::move(titleFallback), 30, {{0.f, 8.f}, {330.f, 60.f}},
+                             Palette::navyDeep));
+    popup->SetActive(false);
+    return popup;
+}
+
+// The close action of a popup shown through the interface's overlay.
+std::function<void()> CloseThrough(InterfaceController* ui, GameObject* popup)
+{
+    Handle<InterfaceController> handle(ui);
+    Handle<GameObject> self(popup);
+    return [handle, self] {
+        if(InterfaceController* c = handle.Get())
+            c->ClosePopup(self.Get());
+    };
+}
 }
 
 void BuildShopScene(Engine& engine, Scene&)
@@ -354,12 +437,65 @@ void BuildWorkersScene(Engine& engine, Scene&)
     shop->overlayController = overlay;
 }
 
+GameObject* MakeBonusMiningPopup(GameObject* holder, InterfaceController* ui)
+{
+    GameObject* popup = MakeFramedPopup(holder, "BonusMiningPopup", {1000.f, 640.f}, "BONUS_MINING_TITLE",
+                                        "Bonus mining");
+    VerticalLayoutGroup* column = nullptr;
+    GameObject* rows = MakeScrollArea(popup, "BonusCryptaScroll", "BonusCryptaList", {{0.f, -50.f}, {950.f, 470.f}},
+                                      column);
+    column->spacing = 6.f;
+    auto* list = rows->AddComponent<BonusCryptaListController>();
+    auto* steps = popup->AddComponent<MiningCheckboxController>();
+    steps->list = list;
+    steps->tickleStep1 = MakeCheckbox(popup, "Step1Btn", "TickleStep1", {{-140.f, 230.f}, {240.f, 54.f}},
+                                      "BONUS_STEP_1", "One level",
+                                      ActionOn(steps, &MiningCheckboxController::CheckboxSelected, 1));
+    steps->tickleStep10 = MakeCheckbox(popup, "Step10Btn", "TickleStep10", {{140.f, 230.f}, {240.f, 54.f}},
+                                       "BONUS_STEP_10", "Ten levels",
+                                       ActionOn(steps, &MiningCheckboxController::CheckboxSelected, 10));
+    auto close = CloseThrough(ui, popup);
+    MakeAnimatedButton(popup, "BonusMiningCloseBtn", "Images/UI/btn_close", {{474.f, 294.f}, {72.f, 72.f}}, close);
+    popup->AddComponent<CloseOnBack>(close);
+    return popup;
+}
+
+GameObject* MakeResetPopup(GameObject* holder, InterfaceController* ui)
+{
+    GameObject* popup = MakeFramedPopup(holder, "PopupResetGame", {720.f, 560.f}, "RESET_TITLE", "Reset the game");
+    auto* reset = popup->AddComponent<PopupResetGameController>();
+    reset->resetIntro = MakeTranslatedLabel(popup, "ResetIntro", "RESET_INTRO", "", 22, {{0.f, 150.f}, {640.f, 110.f}},
+                                            Palette::text, Alignment::MiddleCenter, {{"poweramount", "0"}});
+    reset->passiveCrystals = Bold(MakeTranslatedLabel(popup, "PassiveCrystals", "RESET_PASSIVE", "", 26,
+                                                      {{0.f, 60.f}, {640.f, 40.f}}, Palette::gold,
+                                                      Alignment::MiddleCenter, {{"reset_amount", "0"}}));
+    reset->activeCrystals = MakeTranslatedLabel(popup, "ActiveCrystals", "RESET_ACTIVE", "", 24,
+                                                {{0.f, 16.f}, {640.f, 40.f}}, Palette::text, Alignment::MiddleCenter,
+                                                {{"reset_amount", "0"}});
+    reset->earnMore = MakeTranslatedLabel(popup, "EarnMore", "RESET_EARN_MORE", "", 22, {{0.f, -60.f}, {640.f, 80.f}},
+                                          Palette::textMuted, Alignment::MiddleCenter,
+                                          {{"earnbalance", "0$"}, {"earnpercent", "+1"}, {"earnpowers", ""}});
+    GameObject* rate = popup->AddChild("RatePopup");
+    rate->SetActive(false);
+    reset->ratePopup = rate;
+    GameObject* confirm = MakeAnimatedButton(popup, "ResetConfirmBtn", "Images/UI/btn_red", {{-140.f, -190.f}, {250.f, 80.f}},
+                                             ActionOn(ui, &InterfaceController::ResetGame), "Reset", 30);
+    TranslateLabel(confirm->FindChild("Text"), "RESET_CONFIRM");
+    auto close = CloseThrough(ui, popup);
+    GameObject* cancel = MakeAnimatedButton(popup, "ResetCancelBtn", "Images/UI/btn_teal", {{140.f, -190.f}, {250.f, 80.f}},
+                                            close, "Not now", 30);
+    TranslateLabel(cancel->FindChild("Text"), "RESET_CANCEL");
+    popup->AddComponent<CloseOnBack>(close);
+    return popup;
+}
+
 void RegisterShopTemplates(Engine& engine)
 {
     Resources& resources = engine.GetResources();
     resources.RegisterTemplate(std::string(ItemListController::rowTemplate), BuildItemTile);
     resources.RegisterTemplate(std::string(ItemListController::coinLineTemplate), BuildItemCoinLine);
     resources.RegisterTemplate(std::string(WorkerListController::cardTemplate), BuildWorkerCard);
+    resources.RegisterTemplate(std::string(BonusCryptaListController::rowTemplate), BuildBonusCryptaRow);
 }
 
 } // namespace crypta

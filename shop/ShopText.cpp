@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "i18n/Localize.h"
 
 #include <string>
@@ -32,6 +33,22 @@ void ShopText::SetPicture(GameObject* object, std::string_view path)
     if(Image* image = object ? object->GetComponent<Image>() : nullptr)
         if(image->GetPicturePath() != path)
             image->SetPicture(std::string(path));
+}
+
+std::string ShopText::UpperCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for(char32_t c : Utf8::Decode(text))
+    {
+        if((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2)
+           || (c >= 0x430 && c <= 0x44F))
+            c -= 0x20;
+        else if(c >= 0x450 && c <= 0x45F)
+            c -= 0x50;
+        Utf8::Append(out, c);
+    }
+    return out;
 }
 
 std::string_view ShopText::PictureName(GameObject* object)

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the shop's screens share for their localized labels and pictures.
 
+#include <string>
 #include <string_view>
 
 namespace crypta {
@@ -14,6 +15,9 @@ void SetParameter(GameObject* object, std::string_view name, std::string_view va
 void SetText(GameObject* object, std::string_view text);
 // Sets the object's picture; skipped when it has none.
 void SetPicture(GameObject* object, std::string_view path);
+// The text in capitals: Latin (with Latin-1 letters), Greek and Cyrillic letters are raised; scripts without
+// capitals (Arabic, Japanese...) stay as they are.
+std::string UpperCase(std::string_view text);
 // The name of the object's picture without folder ("hire_btn"), empty when it has none.
 std::string_view PictureName(GameObject* object);
 }

@@ -1,6 +1,7 @@
 // The core loop through the real executable's headless driver, from an empty data folder: tap and sell, hire two
-// workers, buy worker 1 an item in its popup, buy two items for the home and see them in the room; the next run
-// finds all of it again.
+// workers, buy worker 1 an item in its popup, buy two items for the home and see them in the room; three hours
+// later the next run finds all of it again with the workers' offline earnings, buys a bonus mining level and
+// resets the game.
 
 #include "tests/app/GameProcess.h"
 
@@ -48,13 +49,13 @@ auto MoneyAtLeast(double least)
     return [least](const json& answer) { EXPECT_GE(std::stod(answer.value("value", std::string("0"))), least); };
 }
 
-void Play(const DataFolder& data, const std::vector<Step>& steps)
+void Play(const DataFolder& data, const std::vector<Step>& steps, const std::string& now = "2026-12-29T12:00:00Z")
 {
     std::vector<std::string> script;
     for(const Step& step : steps)
         script.push_back(step.command);
     script.push_back("quit");
-    std::vector<json> answers = RunGame(data, script);
+    std::vector<json> answers = RunGame(data, script, now);
     ASSERT_EQ(answers.size(), script.size()) << "every command answers once";
     for(size_t i = 0; i < steps.size(); ++i)
     {
@@ -121,6 +122,10 @@ TEST(ShopWalk, HireBuyForAWorkerAndForTheHomeThenFindItAllAgain)
         {"advance 0.2"},
         {"press StartButton"},
         {"advance 0.1"},
+        {"find OfflinePanel", Active(true)},
+        {"press OfflineCollectBtn"},
+        {"advance 0.1"},
+        {"find OfflinePanel", Active(false)},
         {"find Item_2", Active(true)},
         {"find Item_3", Active(true)},
         {"get purchaseditemlist0", Owns({1, 2, 3})},
@@ -130,5 +135,41 @@ TEST(ShopWalk, HireBuyForAWorkerAndForTheHomeThenFindItAllAgain)
         {"advance 0.1"},
         {"text TotalWorkers", Is("text", "Workers: 2")},
         {"text Price", Is("text", "3.6K$")},
-    });
+        {"press WorkersPanelCloseBtn"},
+        {"advance 0.1"},
+        {"tap 300"},
+        {"press BankBtn"},
+        {"advance 0.1"},
+        {"press SellAllBtn"},
+        {"press BankPanelCloseBtn"},
+        {"advance 0.1"},
+        {"press BonusMiningBtn"},
+        {"advance 0.1"},
+        {"find BonusCryptaList", Active(true)},
+        {"press UpgradeAvailBtn"},
+        {"get bonusmininglevelList", [](const json& answer) {
+             json saved = json::parse(answer.value("value", std::string("{}")), nullptr, false);
+             EXPECT_EQ(saved["Items"][1], 1) << "Everex, the first row, one level up";
+         }},
+        {"press BonusMiningCloseBtn"},
+        {"press ResetBtn"},
+        {"advance 0.1"},
+        {"find PopupResetGame", Active(true)},
+        {"press ResetConfirmBtn"},
+        {"advance 0.2"},
+        {"scene", Is("scene", "Home")},
+        {"find Item_2", Active(false)},
+        {"find Item_1", Active(true)},
+        {"get purchaseditemlist0", Owns({1})},
+        {"get purchaseditemlist1", Owns({1})},
+        {"get bonusmininglevelList", Is("absent", true)},
+        {"get workerminingdatalist", [](const json& answer) {
+             // No hired workers: the list is gone or empty (the save on leaving writes what the run holds).
+             if(!answer.value("absent", false))
+             {
+                 EXPECT_EQ(answer.value("value", std::string()), "{\"Items\":[]}");
+             }
+         }},
+        {"text AvatarLevel", Is("text", "Level 1")},
+    }, "2026-12-29T15:00:00Z");
 }

@@ -11,6 +11,7 @@
 #include "scenes/HomeRoom.h"
 #include "shop/ItemController.h"
 #include "shop/ItemListController.h"
+#include "shop/PopupResetGameController.h"
 #include "shop/WorkerController.h"
 #include "shop/WorkerListController.h"
 #include "state/Scenes.h"
@@ -49,9 +50,10 @@ protected:
     }
     GameObject* Tile(int item) { return Object("ItemRow_" + std::to_string(item)); }
     // Two clicks on the same control in one frame, as a fast double tap can deliver them.
-    void DoubleClick(std::string_view name)
+    void DoubleClick(std::string_view name) { DoubleClick(Object(name)); }
+    void DoubleClick(GameObject* object)
     {
-        Handle<Selectable> target(Object(name)->GetComponent<Selectable>());
+        Handle<Selectable> target(object->GetComponent<Selectable>());
         engine->QueueInput([target] {
             for(int click = 0; click < 2; ++click)
                 if(Selectable* c = target.Get())
@@ -266,4 +268,81 @@ TEST(RoomItemsJustBought, AFamilyMemberJustBoughtIsShownExceptALowerComputer)
     };
     for(const Case& c : cases)
         EXPECT_EQ(RoomItemsShown(c.owned, c.showItem), c.shown) << "showItem " << c.showItem;
+}
+
+namespace {
+class BonusAndResetTest : public ShopScreensTest {
+protected:
+    GameObject* BonusRow(const char* code) { return Object(std::string("BonusCrypta_") + code); }
+    std::string ChildText(GameObject* row, const char* child) { return TextOf(row->FindChild(child)); }
+};
+}
+
+TEST_F(BonusAndResetTest, TheBonusMiningListOffersTheCoinsInPlayAndBuysOneStepPerClick)
+{
+    SetMoney(5000.);
+    ASSERT_TRUE(Press("BonusMiningBtn"));
+    ASSERT_TRUE(Shown("BonusMiningPopup"));
+    GameObject* list = Object("BonusCryptaList");
+    ASSERT_EQ(list->ChildCount(), 2u) << "a new player mines Everex and Shift; Bitcoin is never listed";
+    GameObject* everex = BonusRow("evx");
+    EXPECT_EQ(ChildText(everex, "Name"), LocalizationManager::GetTranslationText("MINING_OF") + " EVEREX");
+    EXPECT_EQ(ChildText(everex, "CurProgress"), "1.3");
+    EXPECT_EQ(ChildText(everex, "Price"), "5K $");
+    EXPECT_EQ(ChildText(everex, "ProgressLabel"), "+ 1.3");
+    EXPECT_TRUE(everex->FindChild("UpgradeAvailBtn")->ActiveSelf()) << "money equal to the price is enough";
+    EXPECT_FALSE(BonusRow("shift")->FindChild("UpgradeAvailBtn")->ActiveSelf());
+    EXPECT_EQ(PictureOf(BonusRow("shift")->FindChild("PriceCoin")), "Images/coin_disabled");
+
+    SetMoney(10000.);
+    DoubleClick(everex->FindChild("UpgradeAvailBtn"));
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerMoney(), 5000.) << "one level for a double click, though two were covered";
+    EXPECT_EQ(Coin(2).GetBonusMining().GetLevel(), 1.);
+    Frames(1);
+    everex = BonusRow("evx");
+    EXPECT_EQ(ChildText(everex, "CurProgress"), "2.6");
+    EXPECT_FALSE(everex->FindChild("UpgradeAvailBtn")->ActiveSelf());
+
+    ASSERT_TRUE(Press("Step10Btn"));
+    Frames(1);
+    everex = BonusRow("evx");
+    EXPECT_TRUE(Shown("TickleStep10"));
+    EXPECT_FALSE(Shown("TickleStep1"));
+    EXPECT_EQ(ChildText(everex, "Price"), "842.5K $");
+    EXPECT_EQ(ChildText(everex, "ProgressLabel"), "+ 84") << "(10 + 55) x 1.3 = 84.5, halves to the even neighbour";
+    EXPECT_EQ(TextOf(everex->FindChild("UpgradeNotAvailBtn/Text")),
+              Translated("BONUS_MINING_GAIN", "upgrademiningamount", "65"));
+}
+
+TEST(ResetPopupTexts, TheNextCrystalStepIsOneBelowTwoHundredAndOnePercentFromThere)
+{
+    using Texts = std::pair<std::string, std::string>;
+    EXPECT_EQ(PopupResetGameController::EarnTexts(0.), (Texts{"+1", ""}));
+    EXPECT_EQ(PopupResetGameController::EarnTexts(150.), (Texts{"+1", ""}));
+    EXPECT_EQ(PopupResetGameController::EarnTexts(200.), (Texts{"1%", "(+2)"}));
+}
+
+TEST_F(BonusAndResetTest, TheResetPopupShowsTheLiveNumbersAndItsConfirmResets)
+{
+    SetMoney(5000.);
+    Keeper().UpdatePlayerPassiveCrystalsBy(200.);
+    ASSERT_TRUE(Press("ResetBtn"));
+    ASSERT_TRUE(Shown("PopupResetGame"));
+    EXPECT_FALSE(Shown("RatePopup"));
+    Frames(1);
+    EXPECT_EQ(TextOf("PassiveCrystals"), Translated("RESET_PASSIVE", "reset_amount", "200"));
+    Keeper().UpdatePlayerPassiveCrystalsBy(50.);
+    Frames(1);
+    EXPECT_EQ(TextOf("PassiveCrystals"), Translated("RESET_PASSIVE", "reset_amount", "250")) << "live";
+    ASSERT_TRUE(Press("ResetCancelBtn"));
+    EXPECT_FALSE(Shown("PopupResetGame"));
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerPassiveCrystals(), 250.) << "cancelling changes nothing";
+
+    ASSERT_TRUE(Press("ResetBtn"));
+    ASSERT_TRUE(Press("ResetConfirmBtn"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerPassiveCrystals(), 0.);
+    EXPECT_GE(Keeper().GetPlayerActiveCrystals(), 250.);
+    EXPECT_LT(Keeper().GetPlayerMoney(), 5000.) << "the money of the play-through is gone";
 }
