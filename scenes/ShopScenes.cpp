@@ -110,7 +110,7 @@ GameObject* BuildItemTile(GameObject* parent)
 GameObject* BuildItemCoinLine(GameObject* parent)
 {
     GameObject* line = parent->AddChild("ItemCoin");
-    line->rect.size = {340.f, 28.f};
+    line->rect.size = {340.f, 26.f};
     MakeImage(line, "Icon", "", {{-154.f, 0.f}, {26.f, 26.f}})->GetComponent<Image>()->preserveAspect = true;
     GameObject* name = MakeLabel(line, "Name", "", 20, {{-20.f, 0.f}, {230.f, 28.f}}, Palette::text,
                                  Alignment::MiddleLeft);
@@ -124,29 +124,30 @@ ItemDetailsController* MakeItemDetails(GameObject* parent, Vector2 position)
 {
     GameObject* panel = MakeImage(parent, "ItemData", "", {position, {380.f, 500.f}}, MarketPalette::row);
     auto* details = panel->AddComponent<ItemDetailsController>();
-    GameObject* icon = MakeImage(panel, "ItemIcon", "", {{0.f, 164.f}, {140.f, 140.f}});
+    GameObject* icon = MakeImage(panel, "ItemIcon", "", {{0.f, 180.f}, {100.f, 100.f}});
     icon->GetComponent<Image>()->preserveAspect = true;
-    GameObject* title = MakeLabel(panel, "TitleText", "", 24, {{0.f, 66.f}, {350.f, 60.f}}, Palette::gold);
+    GameObject* title = MakeLabel(panel, "TitleText", "", 24, {{0.f, 106.f}, {350.f, 48.f}}, Palette::gold);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     GameObject* level = panel->AddChild("Level");
-    Place(level, {{0.f, 28.f}, {350.f, 28.f}});
+    Place(level, {{0.f, 70.f}, {350.f, 26.f}});
     GameObject* levelText = MakeTranslatedLabel(level, "LevelText", "ITEM_MINING_LEVEL", "Mining level", 20,
                                                 {{0.f, 0.f}, {350.f, 28.f}}, Palette::textMuted,
                                                 Alignment::MiddleCenter, {{"itemmininglevel", "1"}});
     GameObject* bitcoin = panel->AddChild("CoinBitcoin");
-    Place(bitcoin, {{0.f, -6.f}, {340.f, 28.f}});
+    Place(bitcoin, {{0.f, 38.f}, {340.f, 26.f}});
     MakeImage(bitcoin, "Icon", "Images/Crypta/coin_btc", {{-154.f, 0.f}, {26.f, 26.f}})->GetComponent<Image>()
         ->preserveAspect = true;
     MakeLabel(bitcoin, "Name", "Bitcoin", 20, {{-20.f, 0.f}, {230.f, 28.f}}, Palette::text, Alignment::MiddleLeft);
     Bold(MakeLabel(bitcoin, "Amount", "", 20, {{130.f, 0.f}, {80.f, 28.f}}, Palette::gold, Alignment::MiddleRight));
     bitcoin->SetActive(false);
     GameObject* mining = panel->AddChild("Mining");
-    Place(mining, {{0.f, -98.f}, {340.f, 168.f}});
+    // Up to six lines of 26 (item 8 and later mine six coins besides Bitcoin).
+    Place(mining, {{0.f, -56.f}, {340.f, 156.f}});
     auto* lines = mining->AddComponent<VerticalLayoutGroup>();
     lines->childAlignment = Alignment::UpperCenter;
-    GameObject* buy = MakeAnimatedButton(panel, "BuyBtn", "Images/btn_buyitem", {{0.f, -204.f}, {300.f, 80.f}},
+    GameObject* buy = MakeAnimatedButton(panel, "BuyBtn", "Images/btn_buyitem", {{0.f, -196.f}, {300.f, 72.f}},
                                          ActionOn(details, &ItemDetailsController::PressBuy));
-    Bold(MakeTranslatedLabel(buy, "PriceText", "ITEM_BUY_PRICE", "Buy", 24, {{0.f, 4.f}, {280.f, 70.f}},
+    Bold(MakeTranslatedLabel(buy, "PriceText", "ITEM_BUY_PRICE", "Buy", 24, {{0.f, 4.f}, {280.f, 62.f}},
                              Palette::navyDeep, Alignment::MiddleCenter, {{"itemprice", ""}}));
     buy->SetActive(false);
     details->itemIcon = icon;
@@ -464,15 +465,15 @@ GameObject* MakeResetPopup(GameObject* holder, InterfaceController* ui)
 {
     GameObject* popup = MakeFramedPopup(holder, "PopupResetGame", {720.f, 560.f}, "RESET_TITLE", "Reset the game");
     auto* reset = popup->AddComponent<PopupResetGameController>();
-    reset->resetIntro = MakeTranslatedLabel(popup, "ResetIntro", "RESET_INTRO", "", 22, {{0.f, 150.f}, {640.f, 110.f}},
+    reset->resetIntro = MakeTranslatedLabel(popup, "ResetIntro", "RESET_INTRO", "Start over and turn the energy of this game into lasting energy.", 22, {{0.f, 150.f}, {640.f, 110.f}},
                                             Palette::text, Alignment::MiddleCenter, {{"poweramount", "0"}});
-    reset->passiveCrystals = Bold(MakeTranslatedLabel(popup, "PassiveCrystals", "RESET_PASSIVE", "", 26,
+    reset->passiveCrystals = Bold(MakeTranslatedLabel(popup, "PassiveCrystals", "RESET_PASSIVE", "Energy to gain", 26,
                                                       {{0.f, 60.f}, {640.f, 40.f}}, Palette::gold,
                                                       Alignment::MiddleCenter, {{"reset_amount", "0"}}));
-    reset->activeCrystals = MakeTranslatedLabel(popup, "ActiveCrystals", "RESET_ACTIVE", "", 24,
+    reset->activeCrystals = MakeTranslatedLabel(popup, "ActiveCrystals", "RESET_ACTIVE", "Energy you keep", 24,
                                                 {{0.f, 16.f}, {640.f, 40.f}}, Palette::text, Alignment::MiddleCenter,
                                                 {{"reset_amount", "0"}});
-    reset->earnMore = MakeTranslatedLabel(popup, "EarnMore", "RESET_EARN_MORE", "", 22, {{0.f, -60.f}, {640.f, 80.f}},
+    reset->earnMore = MakeTranslatedLabel(popup, "EarnMore", "RESET_EARN_MORE", "Sell more to earn energy", 22, {{0.f, -60.f}, {640.f, 80.f}},
                                           Palette::textMuted, Alignment::MiddleCenter,
                                           {{"earnbalance", "0$"}, {"earnpercent", "+1"}, {"earnpowers", ""}});
     GameObject* rate = popup->AddChild("RatePopup");
