@@ -46,6 +46,7 @@ void WorkerController::UpdateWorkerData()
 {
     if(!worker)
         return;
+    workerLevel = GetLevel();
     ShopText::SetText(idNameText.Get(), std::to_string(worker->GetId()) + ". " + worker->GetName());
     UpdateMinedData();
     ShopText::SetPicture(workerAvatar.Get(), "Images/Workers/worker" + std::to_string(worker->GetPicId()));
@@ -62,7 +63,7 @@ void WorkerController::UpdateMinedData()
 void WorkerController::UpdateUpgradeBtn()
 {
     GameObject* button = upgradeBtn.Get();
-    const int current = GetLevel();
+    const int current = workerLevel;
     GameObject* label = levelText.Get();
     Localize* levelLine = label ? label->GetComponent<Localize>() : nullptr;
     if(current >= maxLevel)
