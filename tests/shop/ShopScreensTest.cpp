@@ -346,3 +346,33 @@ TEST_F(BonusAndResetTest, TheResetPopupShowsTheLiveNumbersAndItsConfirmResets)
     EXPECT_GE(Keeper().GetPlayerActiveCrystals(), 250.);
     EXPECT_LT(Keeper().GetPlayerMoney(), 5000.) << "the money of the play-through is gone";
 }
+
+TEST_F(ShopScreensTest, TheWorkersItemPopupStacksItsNotEnoughMoneyPopupAndBuysForAllWithTheOption)
+{
+    SetMoney(700.);
+    OpenWorkers();
+    ASSERT_TRUE(Press("HireNewWorkerBtn"));
+    ASSERT_TRUE(Press("HireNewWorkerBtn"));
+    ASSERT_EQ(WorkerData::GetWorkersAmount(), 2);
+    ASSERT_TRUE(Press("MaxUpgradeCheckbox"));
+    ASSERT_TRUE(Press("Upgrade"));
+    ASSERT_TRUE(Press(Tile(2)));
+    ASSERT_TRUE(Press("BuyBtn"));
+    ASSERT_TRUE(Shown("NotEnoughMoneyPopup")) << "over the item popup";
+    ASSERT_TRUE(Press("NotEnoughMoneyOkBtn"));
+    EXPECT_TRUE(Shown("PopupSelectUpgradeItem")) << "the item popup stays open";
+    EXPECT_TRUE(Shown("Membrane"));
+
+    SetMoney(5000.);
+    ASSERT_TRUE(Press(Tile(2)));
+    ASSERT_TRUE(Press("BuyBtn"));
+    EXPECT_TRUE(Owned(1)[1]);
+    EXPECT_TRUE(Owned(2)[1]) << "the upgrade-all option bought it for worker 2 too";
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerMoney(), 0.);
+    EXPECT_FALSE(Shown("PopupSelectUpgradeItem"));
+    EXPECT_EQ(Object("PopupSelectUpgradeItem")->GetParent()->GetName(), "Popups") << "back in its home";
+    auto* list = Object("WorkerList")->GetComponent<WorkerListController>();
+    for(const Handle<WorkerController>& card : list->Cards())
+        EXPECT_EQ(TextOf(card.Get()->GetGameObject()->FindChild("Bg/Upgrade/LevelText")),
+                  Translated("WORKER_NEXT_LEVEL", "workerlevel", "3"));
+}
