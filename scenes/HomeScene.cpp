@@ -104,7 +104,8 @@ void MakeTopBarPopupButtons(GameObject* canvas, InterfaceController* ui, GameObj
 // The list of held cryptas on the left.
 void MakeCryptaPanel(GameObject* canvas)
 {
-    GameObject* panel = MakeImage(canvas, "CryptaPanel", "", {{listX, -38.f}, {328.f, 644.f}},
+    // Flush with the canvas's left edge: no strip of the room shows beside it.
+    GameObject* panel = MakeImage(canvas, "CryptaPanel", "", {{listX - 4.f, -38.f}, {336.f, 644.f}},
                                   MarketPalette::panel);
     GameObject* header = MakeTranslatedLabel(panel, "Header", "MY_COINS", "My coins", 26, {{0.f, 294.f}, {300.f, 44.f}},
                                              Palette::gold);
@@ -119,7 +120,9 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
     GameObject* bar = MakeImage(canvas, "BottomBar", "", {{170.f, bottomBarY}, {940.f, 96.f}},
                                 MarketPalette::panel);
     Handle<InterfaceController> handle(ui);
-    auto mine = ActionOn(ui, &InterfaceController::PlayerMines, true);
+    // A Mine button's coin falls from the top of the room like any coin: dropped at the finger it would fall under
+    // the bar the button sits on.
+    auto mine = ActionOn(ui, &InterfaceController::PlayerMines, false);
     for(auto [name, x] : {std::pair{"MiningBtnLeft", -365.f}, std::pair{"MiningBtnRight", 365.f}})
     {
         GameObject* button = MakeAnimatedButton(bar, name, "Images/UI/btn_amber", {{x, 0.f}, {190.f, 72.f}}, mine);
