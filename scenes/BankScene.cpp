@@ -82,7 +82,8 @@ void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
 // The marks next to the prices: regular market prices, or prices raised by a running boost.
 void MakePriceMarks(GameObject* panel, BankShopController* shop)
 {
-    GameObject* regular = MakeImage(panel, "PriceReg", "", {{300.f, 248.f}, {330.f, 50.f}}, MarketPalette::row);
+    // A mark, not a control: no button-like background.
+    GameObject* regular = MakeImage(panel, "PriceReg", "", {{300.f, 248.f}, {330.f, 50.f}}, Color{0.f, 0.f, 0.f, 0.f});
     MakeImage(regular, "Icon", "Images/crypta_price_up", {{-140.f, 0.f}, {32.f, 32.f}});
     MakeTranslatedLabel(regular, "Label", "PRICE_REGULAR", "Market prices", 24, {{20.f, 0.f}, {270.f, 50.f}},
                         Palette::text, Alignment::MiddleLeft);

@@ -10,6 +10,7 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopScenes.h"
 #include "scenes/UiFactory.h"
 #include "state/GameParams.h"
 #include "state/PreloadController.h"
@@ -100,7 +101,10 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene(std::string(SceneNames::start), BuildStart);
     engine.RegisterScene(std::string(SceneNames::home), BuildHomeScene);
     engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
+    engine.RegisterScene(std::string(SceneNames::shop), BuildShopScene);
+    engine.RegisterScene(std::string(SceneNames::workers), BuildWorkersScene);
     RegisterMarketTemplates(engine);
+    RegisterShopTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
 }
 

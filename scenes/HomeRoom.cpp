@@ -1,10 +1,12 @@
 #include "scenes/HomeRoom.h"
 
 #include "catalogues/ItemData.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "scenes/UiFactory.h"
 #include "state/GameDataController.h"
+#include "state/Scenes.h"
 
 #include <algorithm>
 #include <string>
@@ -101,19 +103,29 @@ const std::vector<std::vector<int>>& RoomItemFamilies()
 
 std::vector<int> RoomItemsShown(const std::vector<bool>& ownedByHome)
 {
+    return RoomItemsShown(ownedByHome, -1);
+}
+
+std::vector<int> RoomItemsShown(const std::vector<bool>& ownedByHome, int showItem)
+{
     auto owned = [&ownedByHome](int item) {
         return item >= 1 && static_cast<size_t>(item) <= ownedByHome.size() && ownedByHome[item - 1];
     };
+    const std::vector<std::vector<int>>& families = RoomItemFamilies();
+    const std::vector<int>& computers = families.front();
     std::vector<int> shown;
     for(int item = 1; item <= ItemData::itemCount; ++item)
     {
         if(!owned(item))
             continue;
         bool hiddenByBetter = false;
-        for(const std::vector<int>& family : RoomItemFamilies())
+        for(const std::vector<int>& family : families)
         {
             auto position = std::find(family.begin(), family.end(), item);
             if(position == family.end())
+                continue;
+            // The item just bought stands in its place, except a computer: the room has one desk.
+            if(item == showItem && &family != &computers)
                 continue;
             // A better member (earlier in the list) that is owned takes the family's place.
             hiddenByBetter = std::any_of(family.begin(), position, owned);
@@ -129,10 +141,63 @@ void RoomItemsView::OnEnable()
     std::vector<bool> owned;
     if(GameDataController* keeper = GameDataController::engine)
         owned = keeper->GetPurchasedItemList(0);
-    std::vector<int> shown = RoomItemsShown(owned);
+    const int showItem = Scenes::getParam("showItem");
+    std::vector<int> shown = RoomItemsShown(owned, showItem);
+    fading.clear();
+    fadingItem = 0;
     for(const auto& [item, object] : items)
+    {
+        GameObject* picture = object.Get();
+        if(!picture)
+            continue;
+        const bool show = std::find(shown.begin(), shown.end(), item) != shown.end();
+        picture->SetActive(show);
+        if(show && item == showItem)
+        {
+            fadingItem = item;
+            StartFade(picture);
+        }
+    }
+    // Shown once: a later visit (from the bank, say) shows the item plainly.
+    if(showItem > 0)
+        Scenes::setParam("showItem", -1);
+    if(fadingItem != 0)
+    {
+        fadeStart = GetEngine().GetClock().Time();
+        SetFadeOpacity(0.f);
+    }
+}
+
+void RoomItemsView::StartFade(GameObject* picture)
+{
+    // A picture made of parts fades part by part; every other item fades its own picture.
+    fading.emplace_back(picture);
+    for(Image* part : picture->GetComponentsInChildren<Image>(true))
+        if(part->GetGameObject() != picture)
+            fading.emplace_back(part->GetGameObject());
+}
+
+void RoomItemsView::SetFadeOpacity(float opacity)
+{
+    for(const Handle<GameObject>& object : fading)
         if(GameObject* picture = object.Get())
-            picture->SetActive(std::find(shown.begin(), shown.end(), item) != shown.end());
+            if(Image* image = picture->GetComponent<Image>())
+                image->color = Color{1.f, 1.f, 1.f, opacity};
+}
+
+void RoomItemsView::Update()
+{
+    if(fadingItem == 0)
+        return;
+    const double elapsed = GetEngine().GetClock().Time() - fadeStart;
+    if(elapsed > fadeSeconds)
+    {
+        SetFadeOpacity(1.f);
+        fading.clear();
+        fadingItem = 0;
+        return;
+    }
+    SetFadeOpacity(static_cast<float>(elapsed / fadeSeconds));
 }
 
 GameObject* MakeRoomItems(GameObject* parent)

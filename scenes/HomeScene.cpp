@@ -14,6 +14,7 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopScenes.h"
 #include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -82,10 +83,29 @@ void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameOb
     ui->level = next;
 }
 
+// The two icon buttons of the top band between the balances and the upgrades: bonus mining and the reset.
+void MakeTopBarPopupButtons(GameObject* canvas, InterfaceController* ui, GameObject* bonusMining, GameObject* reset)
+{
+    GameObject* bar = canvas->FindChild("TopBar");
+    Handle<InterfaceController> handle(ui);
+    auto show = [handle](GameObject* popup) {
+        Handle<GameObject> shown(popup);
+        return [handle, shown] {
+            if(InterfaceController* c = handle.Get())
+                c->ShowPopup(shown.Get());
+        };
+    };
+    GameObject* bonus = MakeAnimatedButton(bar, "BonusMiningBtn", "Images/upgrademining_btn_green",
+                                           {{96.f, 0.f}, {170.f, 58.f}}, show(bonusMining), "Bonus mining", 22);
+    TranslateLabel(bonus->FindChild("Text"), "BONUS_MINING_BUTTON");
+    MakeAnimatedButton(bar, "ResetBtn", "Images/UI/nav_reset", {{270.f, 0.f}, {60.f, 60.f}}, show(reset));
+}
+
 // The list of held cryptas on the left.
 void MakeCryptaPanel(GameObject* canvas)
 {
-    GameObject* panel = MakeImage(canvas, "CryptaPanel", "", {{listX, -38.f}, {328.f, 644.f}},
+    // Flush with the canvas's left edge: no strip of the room shows beside it.
+    GameObject* panel = MakeImage(canvas, "CryptaPanel", "", {{listX - 4.f, -38.f}, {336.f, 644.f}},
                                   MarketPalette::panel);
     GameObject* header = MakeTranslatedLabel(panel, "Header", "MY_COINS", "My coins", 26, {{0.f, 294.f}, {300.f, 44.f}},
                                              Palette::gold);
@@ -100,7 +120,9 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
     GameObject* bar = MakeImage(canvas, "BottomBar", "", {{170.f, bottomBarY}, {940.f, 96.f}},
                                 MarketPalette::panel);
     Handle<InterfaceController> handle(ui);
-    auto mine = ActionOn(ui, &InterfaceController::PlayerMines, true);
+    // A Mine button's coin falls from the top of the room like any coin: dropped at the finger it would fall under
+    // the bar the button sits on.
+    auto mine = ActionOn(ui, &InterfaceController::PlayerMines, false);
     for(auto [name, x] : {std::pair{"MiningBtnLeft", -365.f}, std::pair{"MiningBtnRight", 365.f}})
     {
         GameObject* button = MakeAnimatedButton(bar, name, "Images/UI/btn_amber", {{x, 0.f}, {190.f, 72.f}}, mine);
@@ -114,9 +136,9 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
     MakeNavButton(bar, "BankBtn", "Images/UI/nav_bank", -180.f, "NAV_BANK", "Bank",
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::bank); });
     MakeNavButton(bar, "ShopBtn", "Images/UI/nav_shop", -60.f, "NAV_SHOP", "Shop",
-                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "shop"); });
+                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::shop); });
     MakeNavButton(bar, "WorkersBtn", "Images/UI/nav_workers", 60.f, "NAV_WORKERS", "Workers",
-                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "workers"); });
+                  [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::workers); });
     MakeNavButton(bar, "LabBtn", "Images/UI/nav_lab", 180.f, "NAV_LAB", "Lab", [&engine, handle, comingSoon] {
         InterfaceController* c = handle.Get();
         if(!c)
@@ -181,6 +203,7 @@ void BuildHomeScene(Engine& engine, Scene&)
     Handle<GameObject> comingSoonHandle(comingSoon);
 
     MakeTopBar(canvas, ui, comingSoonHandle);
+    MakeTopBarPopupButtons(canvas, ui, MakeBonusMiningPopup(popups, ui), MakeResetPopup(popups, ui));
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
     // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.

@@ -88,7 +88,8 @@ GameObject* BuildBankRow(GameObject* parent)
     controller->cryptaAmountText = amount->GetComponent<Text>();
     controller->sellStatusIcon = arrow->GetComponent<Image>();
     controller->cryptaPriceText = price->GetComponent<Text>();
-    GameObject* sell = MakeAnimatedButton(row, "SellBtn", "Images/UI/btn_green", {{318.f, 0.f}, {136.f, 56.f}},
+    // Clear of the list's edge also while it pulses after a press.
+    GameObject* sell = MakeAnimatedButton(row, "SellBtn", "Images/UI/btn_green", {{306.f, 0.f}, {124.f, 56.f}},
                                           ActionOn(controller, &BankCryptaController::SellCrypta), "Sell", 24);
     TranslateLabel(sell->FindChild("Text"), "SELL");
     controller->sellButton = sell->GetComponent<ButtonAnimated>();
@@ -183,7 +184,7 @@ GameObject* MakeCryptaInfoPopup(GameObject* canvas)
     MakeTranslatedLabel(popup, "PriceTitle", "CRYPTA_INFO_PRICE", "Sell price", 22, {{0.f, -82.f}, {500.f, 32.f}},
                         Palette::textMuted);
     GameObject* arrow = MakeImage(popup, "PriceArrow", std::string(PriceMarks::upPicture),
-                                  {{-70.f, -126.f}, {36.f, 36.f}});
+                                  {{-88.f, -126.f}, {36.f, 36.f}});
     GameObject* price = MakeBoldLabel(popup, "Price", "", 32, {{30.f, -126.f}, {180.f, 48.f}}, PriceMarks::up,
                                       Alignment::MiddleLeft);
     controller->cryptaLogo = logo;

@@ -20,6 +20,10 @@ struct SceneNames {
     static constexpr std::string_view home = "Home";
     // Selling.
     static constexpr std::string_view bank = "Bank";
+    // The item shop of the home.
+    static constexpr std::string_view shop = "Shop";
+    // The hired workers, the hire and the workers' item popup.
+    static constexpr std::string_view workers = "Workers";
     static constexpr std::string_view upgrade = "Upgrade";
     // A further room, open from home level 9.
     static constexpr std::string_view lab = "Lab";

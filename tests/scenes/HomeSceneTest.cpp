@@ -82,7 +82,7 @@ TEST_F(HomeSceneTest, TheBarShowsMoneyEnergyAndTheHomeLevel)
 
 TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
 {
-    for(const char* button : {"ShopBtn", "WorkersBtn", "UpgradeBtn"})
+    for(const char* button : {"UpgradeBtn"})
     {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Press(button));
@@ -151,7 +151,7 @@ TEST_F(HomeSceneTest, BothMiningButtonsMineLikeTheRoom)
 TEST_F(HomeSceneTest, TheBackKeyClosesTheTopmostPopupOnly)
 {
     ASSERT_TRUE(Press(HomeRow(2)));
-    ASSERT_TRUE(Press("ShopBtn"));
+    ASSERT_TRUE(Press("UpgradeBtn"));
     ASSERT_TRUE(Shown("CryptaInfoPopup"));
     ASSERT_TRUE(Shown("ComingSoonPopup"));
     Back();
@@ -180,8 +180,9 @@ TEST_F(HomeSceneTest, AnItemBoughtForTheHomeOpensTheRoomToShowIt)
     EXPECT_EQ(engine->ActiveSceneName(), SceneNames::bank);
     Frames(1);
     EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
-    EXPECT_EQ(Scenes::getParam("showItem"), 3);
     EXPECT_TRUE(Shown("Item_3"));
+    EXPECT_EQ(Object("RoomItems")->GetComponent<RoomItemsView>()->FadingItem(), 3);
+    EXPECT_EQ(Scenes::getParam("showItem"), -1) << "shown once; the next visit shows it plainly";
 }
 
 TEST_F(HomeSceneTest, TheRoomShowsTheHomesItemsBestOfEachFamily)

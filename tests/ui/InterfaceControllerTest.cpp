@@ -193,7 +193,7 @@ TEST_F(InterfaceTest, AnItemBoughtForTheHomeOpensTheRoomAtTheEndOfTheFrameToShow
     EXPECT_EQ(engine->ActiveSceneName(), "") << "the load waits for the end of the frame";
     engine->Frame(frame);
     EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
-    EXPECT_EQ(Scenes::getParam("showItem"), 3);
+    EXPECT_EQ(Scenes::getParam("showItem"), -1) << "the room took the item to fade in";
 }
 
 TEST_F(InterfaceTest, WithNoInterfaceShownAPurchaseOpensNothing)
