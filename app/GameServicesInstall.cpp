@@ -5,6 +5,7 @@
 #include "backend/sdl/Bidi.h"
 #endif
 #include "i18n/ArabicShaper.h"
+#include "online/LeaderboardController.h"
 #include "services/GameServices.h"
 
 #include <memory>
@@ -13,7 +14,6 @@ namespace crypta {
 
 void InstallGameServices(Engine& engine, const GameOptions& options)
 {
-    (void)options;
     Engine::Scope entered(engine);
 #ifdef CRYPTA_HAS_WINDOW
     ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
@@ -23,7 +23,9 @@ void InstallGameServices(Engine& engine, const GameOptions& options)
     GameServices& services = GameServices::Current();
     services.adNetwork = std::make_shared<AdNetworkNotAvailable>();
     services.rewards = std::make_shared<RewardDispatcherNotAvailable>();
-    services.leaderboard = std::make_shared<LeaderboardNotAvailable>();
+    // The server's address is the command line's or the saved one; without either the client says so once and
+    // stays off.
+    services.leaderboard = std::make_shared<LeaderboardController>(options.serverAddress);
     services.remoteConfig = std::make_shared<RemoteConfigNotAvailable>();
     services.analytics = std::make_shared<AnalyticsNotAvailable>();
     services.notifications = std::make_shared<LocalNotificationsNotAvailable>();

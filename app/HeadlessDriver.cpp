@@ -22,6 +22,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace crypta {
 
@@ -165,6 +166,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands()
     // New commands are one row here and one member below; the README's table lists the same.
     static const std::vector<Command> commands = {
         {"advance", "advance SECONDS", "runs frames of 1/60 s while the clock advances (up to 7 days)", &HeadlessDriver::Advance},
+        {"settle", "settle [SECONDS]", "runs frames of 1/60 s, waiting real time between them, until no network request is pending (at most SECONDS of real time, default 10)", &HeadlessDriver::Settle},
         {"scene", "scene", "the active scene's own name", &HeadlessDriver::SceneName},
         {"load", "load NAME", "loads a scene by name (any letter case) and runs one frame", &HeadlessDriver::Load},
         {"find", "find X", "whether X exists, whether it is active, its path", &HeadlessDriver::FindObject},
@@ -226,6 +228,24 @@ std::string HeadlessDriver::Advance(std::string_view rest)
     while(!engine.HasQuit() && engine.GetClock().Time() + 1e-9 < target)
         engine.Frame(std::min(frameSeconds, target - engine.GetClock().Time()));
     return Ok({{"now", IsoUtc(engine.GetClock().UtcNow())}});
+}
+
+std::string HeadlessDriver::Settle(std::string_view rest)
+{
+    double seconds = 10.;
+    if(!rest.empty() && (!ParseDouble(rest, seconds) || seconds < 0. || seconds > 600.))
+        return Fail("settle needs a number of seconds from 0 to 600");
+    // The network runs in real time while the game's clock is the driver's: frames go on (the game's clock with
+    // them) with a short real pause between them, so the answers arrive and their callbacks run as they would in a
+    // window.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    engine.Frame(frameSeconds);
+    while(!engine.HasQuit() && engine.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        engine.Frame(frameSeconds);
+    }
+    return Ok({{"pending", engine.Http().PendingCount()}, {"now", IsoUtc(engine.GetClock().UtcNow())}});
 }
 
 std::string HeadlessDriver::SceneName(std::string_view)

@@ -41,6 +41,7 @@ private:
     GameObject* FindOrExplain(std::string_view nameOrPath, std::string& error);
 
     std::string Advance(std::string_view rest);
+    std::string Settle(std::string_view rest);
     std::string SceneName(std::string_view rest);
     std::string Load(std::string_view rest);
     std::string FindObject(std::string_view rest);

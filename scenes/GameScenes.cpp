@@ -17,6 +17,7 @@
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "ui/StartSceneController.h"
+#include "scenes/LeaderboardPopup.h"
 #include "ui/TranslatePopupController.h"
 
 namespace crypta {
@@ -102,6 +103,7 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
     RegisterMarketTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
+    RegisterLeaderboardTemplates(engine);
 }
 
 } // namespace crypta

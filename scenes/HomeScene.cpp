@@ -11,6 +11,7 @@
 #include "market/CryptaListController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeRoom.h"
+#include "scenes/LeaderboardPopup.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
@@ -179,8 +180,16 @@ void BuildHomeScene(Engine& engine, Scene&)
                                             "room to raise your level.",
                                             "Images/UI/lock");
     Handle<GameObject> comingSoonHandle(comingSoon);
+    Handle<GameObject> leaderboard(MakeLeaderboardPopup(popups, ui));
 
     MakeTopBar(canvas, ui, comingSoonHandle);
+    // The world leaderboard, from the top band.
+    Handle<InterfaceController> uiHandle(ui);
+    MakeAnimatedButton(canvas->FindChild("TopBar"), "LeaderboardBtn", "Images/UI/nav_leaderboard",
+                       {{330.f, 0.f}, {62.f, 62.f}}, [uiHandle, leaderboard] {
+                           if(InterfaceController* c = uiHandle.Get())
+                               c->ShowPopup(leaderboard.Get());
+                       });
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
     // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.

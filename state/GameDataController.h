@@ -167,6 +167,8 @@ public:
 
     // ---- profile, settings and tutorial ----
     std::string GetPlayerName();
+    // The saved base address of the game services server (used when the command line gives none); "" when unset.
+    std::string GetServerAddress();
     void SetPlayerName(std::string_view newName);
     DateTime GetTopListLastRequestTime();
     void SetTopListLastRequstTime(DateTime newTime);
