@@ -7,6 +7,7 @@
 #include "i18n/ArabicShaper.h"
 #include "online/LeaderboardController.h"
 #include "services/GameServices.h"
+#include "services/SkyhubClient.h"
 
 #include <memory>
 
@@ -26,8 +27,10 @@ void InstallGameServices(Engine& engine, const GameOptions& options)
     // The server's address is the command line's or the saved one; without either the client says so once and
     // stays off.
     services.leaderboard = std::make_shared<LeaderboardController>(options.serverAddress);
-    services.remoteConfig = std::make_shared<RemoteConfigNotAvailable>();
-    services.analytics = std::make_shared<AnalyticsNotAvailable>();
+    // One client answers both: the service's configuration reply is also its readiness for analytics.
+    auto skyhub = std::make_shared<SkyhubClient>(options.serverAddress);
+    services.remoteConfig = skyhub;
+    services.analytics = skyhub;
     services.notifications = std::make_shared<LocalNotificationsNotAvailable>();
 }
 

@@ -1,5 +1,7 @@
 #include "online/LeaderboardController.h"
 
+#include "online/ServerAddress.h"
+
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,22 +18,14 @@ const std::optional<std::string>& LeaderboardController::BaseAddress()
 {
     if(decided)
         return base;
-    GameDataController* keeper = GameDataController::engine;
-    if(!keeper)
+    std::string problem;
+    base = ResolveServerAddress(commandLineAddress, problem);
+    if(!base && problem.empty())
         return base; // no game state yet: decide at a later call
     decided = true;
-    std::string address = commandLineAddress.empty() ? keeper->GetServerAddress() : commandLineAddress;
-    if(address.empty())
-    {
-        Log::Info("Online services: no server address (the option --server URL, or the saved text \"serveraddress\");"
-                  " the leaderboard stays off this run");
-        return base;
-    }
-    std::string problem;
-    base = LeaderboardClient::CheckBaseAddress(address, problem);
     if(!base)
-        Log::Warning("Online services: the server address \"" + address + "\" cannot be used (" + problem +
-                     "); the leaderboard stays off this run");
+        Log::Info("Online services: " + problem +
+                  "; the leaderboard, remote configuration and analytics stay off this run");
     return base;
 }
 

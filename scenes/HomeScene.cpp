@@ -11,6 +11,7 @@
 #include "market/CryptaListController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeRoom.h"
+#include "online/RemoteConfigComponents.h"
 #include "scenes/LeaderboardPopup.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
@@ -159,6 +160,10 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeRoomItems(canvas);
 
     auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();
+    // Remote configuration: a fresh fetch once expired, and the dropping-gift period taken once.
+    GameObject* remote = canvas->AddChild("RemoteConfig");
+    remote->AddComponent<FretchRemoteConfig>();
+    remote->AddComponent<TestABController>();
 
     // The whole room mines when tapped; everything drawn later lies above it and takes its own clicks first.
     GameObject* tapArea = canvas->AddChild("TapArea");

@@ -3,6 +3,7 @@
 // signed by a throw-away certificate authority made with the openssl tool. It writes every request line's path
 // (as sent, still percent-encoded) to a log the test reads, and answers the leaderboard's top list as the test's
 // "mode" file says: "ok" (the file "toplist.json"), "malformed", "big" (10 MB), "hang" (never answers), "500".
+// GET /config answers "config.json" (or 503 unless "configmode" is "ok"); POST bodies are logged ("Posted").
 
 #include "tests/common/TempDir.h"
 
@@ -31,6 +32,8 @@ public:
         std::ofstream(d / "server.py") << script;
         SetMode("ok");
         SetTopList(R"({"count":0,"leaderPlayers":[]})");
+        SetConfig("{}");
+        SetConfigMode("ok");
         std::string config = (d / "openssl.cnf").string();
         caFile = (d / "ca.pem").string();
         std::string caKey = (d / "ca.key").string(), key = (d / "server.key").string();
@@ -93,6 +96,18 @@ public:
     }
     void SetMode(const std::string& mode) const { WriteFile(dir.path / "mode", mode); }
     void SetTopList(const std::string& json) const { WriteFile(dir.path / "toplist.json", json); }
+    // The reply of GET /config, and whether the service answers it ("ok") or fails (anything else: 503).
+    void SetConfig(const std::string& json) const { WriteFile(dir.path / "config.json", json); }
+    void SetConfigMode(const std::string& mode) const { WriteFile(dir.path / "configmode", mode); }
+    // Each POST's content type and body, one line each, oldest first.
+    std::vector<std::string> Posted() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path / "posted.log");
+        for(std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
     // The paths with their queries of every request answered or being answered, oldest first.
     std::vector<std::string> Requests() const
     {
@@ -162,10 +177,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             pass  # the client gave up (a reply too long for it)
 
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length)
+        with lock:
+            with open(os.path.join(folder, "requests.log"), "a") as log:
+                log.write("POST " + self.path + "\n")
+            with open(os.path.join(folder, "posted.log"), "ab") as log:
+                log.write(self.headers.get("Content-Type", "") .encode() + b" " + body + b"\n")
+        self.answer(200, b"ok")
+
     def do_GET(self):
         with lock:
             with open(os.path.join(folder, "requests.log"), "a") as log:
                 log.write(self.path + "\n")
+        if self.path == "/config":
+            with open(os.path.join(folder, "configmode")) as f:
+                mode = f.read().strip()
+            if mode != "ok":
+                self.answer(503, b"down")
+                return
+            with open(os.path.join(folder, "config.json"), "rb") as f:
+                self.answer(200, f.read())
+            return
         if "op=gettoplist" not in self.path:
             self.answer(200, b"ok")
             return

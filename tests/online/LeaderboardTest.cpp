@@ -1,6 +1,8 @@
 // The world leaderboard as a player meets it: a game from a fresh data folder, walked from the title screen into
 // the home, talking to a real HTTPS server on the loopback address through the game's own HTTP client.
 
+#include "tests/online/OnlineWalk.h"
+
 #include "engine/CurlHttpClient.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -31,136 +33,7 @@
 using namespace crypta;
 
 namespace {
-using namespace std::chrono;
-
-constexpr DateTime firstStart = sys_days{2026y / 12 / 29} + 9h;
-
-class LeaderboardWalk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if(!server.Running())
-            GTEST_SKIP() << "needs /usr/bin/python3 and openssl for the local HTTPS server";
-    }
-    ~LeaderboardWalk() override
-    {
-        if(engine)
-        {
-            engine->Quit();
-            engine.reset();
-        }
-    }
-
-    // Starts the game on a fresh data folder and walks into the home as a player does.
-    void StartRun(std::string address, bool trustTestAuthority = true)
-    {
-        EngineServices services;
-        services.clock = std::make_unique<ManualClock>(firstStart);
-        services.settings = SqliteSettingsStore::Open(data.path, firstStart);
-        CurlHttpSettings http;
-        if(trustTestAuthority)
-            http.caFile = server.caFile;
-        http.connectTimeout = 2s;
-        http.totalTimeout = 3s;
-        services.http = std::make_unique<CurlHttpClient>(http);
-        services.platform = std::make_unique<FakePlatform>();
-        engine = std::make_unique<Engine>(std::move(services));
-        InstallGameState(*engine);
-        {
-            Engine::Scope entered(*engine);
-            GameServices::Current().leaderboard = std::make_shared<LeaderboardController>(std::move(address));
-        }
-        StartGame(*engine);
-        engine->LoadScene(SceneNames::preload);
-        Frames(12);
-        ASSERT_EQ(engine->ActiveSceneName(), "Start");
-        if(engine->FindIncludingInactive("TranslatePopup")->ActiveInHierarchy())
-        {
-            ASSERT_TRUE(Press("ConfirmBtn"));
-        }
-        ASSERT_TRUE(Press("StartButton"));
-        Frames(2);
-        ASSERT_EQ(engine->ActiveSceneName(), "Home");
-    }
-
-    void Frames(int count)
-    {
-        for(int i = 0; i < count; ++i)
-            engine->Frame(1. / 60.);
-    }
-    // Runs frames (with a little real time between them, for the network) until done() or 10 s of real time.
-    bool FramesUntil(const std::function<bool()>& done)
-    {
-        auto until = steady_clock::now() + 10s;
-        while(steady_clock::now() < until)
-        {
-            if(done())
-                return true;
-            engine->Frame(1. / 60.);
-            std::this_thread::sleep_for(2ms);
-        }
-        return done();
-    }
-    void Later(seconds by)
-    {
-        ManualClock& clock = *engine->GetManualClock();
-        clock.SetUtcNow(clock.UtcNow() + by);
-        Frames(1);
-    }
-    bool Press(std::string_view name)
-    {
-        GameObject* object = engine->FindIncludingInactive(name);
-        EXPECT_NE(object, nullptr) << name;
-        Selectable* control = object ? object->GetComponent<Selectable>() : nullptr;
-        if(!control || !object->ActiveInHierarchy())
-            return false;
-        bool taken = false;
-        Handle<Selectable> target(control);
-        engine->QueueInput([target, &taken] {
-            if(Selectable* c = target.Get())
-                taken = c->Press();
-        });
-        Frames(1);
-        return taken;
-    }
-    bool Shown(std::string_view name) { return engine->FindIncludingInactive(name)->ActiveInHierarchy(); }
-    // Opens the popup and waits until its answer is in (the rows or the no-connection message shown).
-    void OpenLeaderboard()
-    {
-        if(Shown("LeaderboardPopup"))
-        {
-            ASSERT_TRUE(Press("LeaderboardCloseBtn"));
-        }
-        ASSERT_TRUE(Press("LeaderboardBtn"));
-        ASSERT_TRUE(Shown("LeaderboardPopup"));
-        ASSERT_TRUE(FramesUntil([this] {
-            return engine->Http().PendingCount() == 0 && (Shown("LeaderPlayerList") || Shown("NoInternetMsg"));
-        }));
-    }
-    struct Row {
-        std::string rankAndName, money, flag;
-    };
-    std::vector<Row> Rows()
-    {
-        std::vector<Row> rows;
-        for(GameObject* row : engine->FindIncludingInactive("LeaderPlayerList")->GetChildren())
-            rows.push_back({row->FindChild("RankName")->GetComponent<Text>()->text,
-                            row->FindChild("Money")->GetComponent<Text>()->text,
-                            row->FindChild("Flag")->GetComponent<Image>()->GetPicturePath()});
-        return rows;
-    }
-    int Count(std::string_view op)
-    {
-        std::vector<std::string> requests = server.Requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(), [op](const std::string& r) {
-            return r.find("op=" + std::string(op)) != std::string::npos;
-        }));
-    }
-
-    GameServicesTestServer server;
-    TempDir data{"crypta-leaderboard"};
-    std::unique_ptr<Engine> engine;
-};
+class LeaderboardWalk : public OnlineWalk {};
 
 TEST_F(LeaderboardWalk, ReportsOpensTheTopListAndKeepsItAMinute)
 {
@@ -169,8 +42,11 @@ TEST_F(LeaderboardWalk, ReportsOpensTheTopListAndKeepsItAMinute)
                       R"({"rank":"2","name":"Player","country":"xx","money":"2500"}]})");
     StartRun(server.BaseAddress());
     ASSERT_TRUE(FramesUntil([this] { return Count("updateplayer") == 1; })) << "the report at mining start";
-    EXPECT_EQ(server.Requests()[0], "/quarrix/toplist.php?op=updateplayer&android=0123456789abcdef0123456789abcdef"
-                                    "&newmoney=0&newcountry=us");
+    std::vector<std::string> first = server.Requests();
+    EXPECT_NE(std::find(first.begin(), first.end(),
+                        "/quarrix/toplist.php?op=updateplayer&android=0123456789abcdef0123456789abcdef"
+                        "&newmoney=0&newcountry=us"),
+              first.end());
 
     GameDataController::engine->UpdatePlayerMoneyBy(1.2345E+20);
     OpenLeaderboard();
