@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -173,6 +174,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands()
         {"text", "text X", "the text of X's label", &HeadlessDriver::TextOf},
         {"image", "image X", "the resource path of X's picture", &HeadlessDriver::ImageOf},
         {"press", "press X", "a click on X's button in the next frame", &HeadlessDriver::Press},
+        {"type", "type X TEXT", "focuses X's text field and types TEXT (the rest of the line) into it, as the keyboard does, in the next frame", &HeadlessDriver::Type},
         {"tap", "tap [N]", "N presses (default 1) of the tap-to-mine area, one frame each", &HeadlessDriver::Tap},
         {"tree", "tree [X]", "the object tree of the scene, or below X", &HeadlessDriver::Tree},
         {"get", "get KEY", "reads a saved key: its kind and value, or absent", &HeadlessDriver::GetKey},
@@ -316,6 +318,34 @@ std::string HeadlessDriver::Press(std::string_view rest)
     });
     engine.Frame(frameSeconds);
     return Ok({{"clicked", clicked}});
+}
+
+std::string HeadlessDriver::Type(std::string_view rest)
+{
+    std::size_t space = rest.find(' ');
+    if(space == std::string_view::npos || space == 0)
+        return Fail("type needs an object and the text to type");
+    std::string_view name = rest.substr(0, space);
+    std::string typed(rest.substr(space + 1));
+    std::string error;
+    GameObject* object = FindOrExplain(name, error);
+    if(!object)
+        return Fail(error);
+    auto* field = object->GetComponent<InputField>();
+    if(!field)
+        return Fail("\"" + std::string(name) + "\" has no text field");
+    if(!object->ActiveInHierarchy())
+        return Fail("\"" + std::string(name) + "\" is not active");
+    Handle<InputField> target(field);
+    engine.QueueInput([target, typed] {
+        if(InputField* f = target.Get())
+        {
+            f->Focus();
+            f->AppendText(typed);
+        }
+    });
+    engine.Frame(frameSeconds);
+    return Ok({{"text", field->GetText()}});
 }
 
 std::string HeadlessDriver::Tap(std::string_view rest)

@@ -49,6 +49,7 @@ private:
     std::string ImageOf(std::string_view rest);
     std::string Press(std::string_view rest);
     std::string Tap(std::string_view rest);
+    std::string Type(std::string_view rest);
     std::string Tree(std::string_view rest);
     std::string GetKey(std::string_view rest);
     std::string SetKey(std::string_view rest);

@@ -22,7 +22,6 @@
 
 namespace crypta {
 
-namespace {
 // The language popup: a grid of the game's languages, each with its flag, name and a marker when chosen.
 GameObject* AddLanguagePopup(GameObject* parent)
 {
@@ -63,6 +62,7 @@ GameObject* AddLanguagePopup(GameObject* parent)
     return popup;
 }
 
+namespace {
 void BuildPreload(Engine& engine, Scene&)
 {
     GameObject* canvas = MakeCanvas(engine);

@@ -13,6 +13,7 @@
 #include "scenes/HomeRoom.h"
 #include "online/RemoteConfigComponents.h"
 #include "scenes/LeaderboardPopup.h"
+#include "scenes/SettingsPopup.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
@@ -186,14 +187,21 @@ void BuildHomeScene(Engine& engine, Scene&)
                                             "Images/UI/lock");
     Handle<GameObject> comingSoonHandle(comingSoon);
     Handle<GameObject> leaderboard(MakeLeaderboardPopup(popups, ui));
+    Handle<GameObject> settings(MakeSettingsPopup(popups, ui, AddLanguagePopup(popups)));
+    MakeReviewPopup(popups, ui);
 
     MakeTopBar(canvas, ui, comingSoonHandle);
     // The world leaderboard, from the top band.
     Handle<InterfaceController> uiHandle(ui);
     MakeAnimatedButton(canvas->FindChild("TopBar"), "LeaderboardBtn", "Images/UI/nav_leaderboard",
-                       {{330.f, 0.f}, {62.f, 62.f}}, [uiHandle, leaderboard] {
+                       {{300.f, 0.f}, {62.f, 62.f}}, [uiHandle, leaderboard] {
                            if(InterfaceController* c = uiHandle.Get())
                                c->ShowPopup(leaderboard.Get());
+                       });
+    MakeAnimatedButton(canvas->FindChild("TopBar"), "SettingsBtn", "Images/UI/nav_settings",
+                       {{368.f, 0.f}, {62.f, 62.f}}, [uiHandle, settings] {
+                           if(InterfaceController* c = uiHandle.Get())
+                               c->ShowPopup(settings.Get());
                        });
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);

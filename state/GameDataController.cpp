@@ -116,6 +116,8 @@ constexpr DateKey kBoostEndTime{"boostendtime", DateKey::Default::Fixed, 0s, "5/
 constexpr TextKey kPlayerName{"playername", "Player"};
 // The game services server's base address ("https://host[:port]"); empty: the online services stay off.
 constexpr TextKey kServerAddress{"serveraddress", ""};
+// The game's page in the store the rate buttons open; empty: nothing to open.
+constexpr TextKey kStorePageAddress{"storepageaddress", ""};
 constexpr DateKey kTopListLastRequestTime{"toplistlastrequesttime", DateKey::Default::Fixed, 0s, "5/8/2019 08:45:04 AM"};
 constexpr std::string_view kUserLanguage = "userlanguage";
 constexpr FloatKey kSound{"sound", 0.3f};
@@ -968,6 +970,11 @@ std::string GameDataController::GetServerAddress()
     return ReadText(Store(), kServerAddress.key).value_or(std::string(kServerAddress.defaultValue));
 }
 
+std::string GameDataController::GetStorePageAddress()
+{
+    return ReadText(Store(), kStorePageAddress.key).value_or(std::string(kStorePageAddress.defaultValue));
+}
+
 DateTime GameDataController::GetTopListLastRequestTime()
 {
     return ReadDate(Store(), kTopListLastRequestTime, GetEngine().GetClock().UtcNow());
@@ -1231,6 +1238,7 @@ void GameDataController::CheckSavedState()
     GetBoostEndTime();
     GetPlayerName();
     GetServerAddress();
+    GetStorePageAddress();
     GetTopListLastRequestTime();
     GetUserLanguage();
     GetSoundVolume();
