@@ -8,6 +8,7 @@
 #include "engine/ui/AudioSource.h"
 #include "i18n/ArabicShaper.h"
 #include "i18n/LocalizationManager.h"
+#include "online/NotificationManager.h"
 #include "online/SkyhubController.h"
 #include "scenes/CloseOnBack.h"
 #include "scenes/GameScenes.h"
@@ -52,6 +53,7 @@ void InstallGameState(Engine& engine)
     session.Install<SingletonPopups>();
     session.Install<CloseOnBack::State>();
     session.Install<SkyhubController::State>();
+    session.Install<NotificationManager::State>();
 }
 
 void AddSingleInstances(Engine& engine)
@@ -67,6 +69,7 @@ void AddSingleInstances(Engine& engine)
     sounds->sound = effects;
     sounds->music = music;
     engine.CreateObject("Skyhub")->AddComponent<SkyhubController>();
+    engine.CreateObject("Notifications")->AddComponent<NotificationManager>();
 }
 
 void StartGame(Engine& engine)
