@@ -67,7 +67,9 @@ std::unique_ptr<Engine> MakeGameEngine(const GameOptions& options, bool headless
     std::unique_ptr<SqliteSettingsStore> store = SqliteSettingsStore::Open(dataDir, options.now.value_or(now));
     SqliteSettingsStore* storeSeen = store.get();
     services.settings = std::move(store);
-    services.http = std::make_unique<CurlHttpClient>();
+    CurlHttpSettings http;
+    http.caFile = options.caFile.string();
+    services.http = std::make_unique<CurlHttpClient>(http);
     services.platform = std::make_unique<DesktopPlatform>(dataDir);
     services.seed = options.seed.value_or(std::random_device{}());
     auto engine = std::make_unique<Engine>(std::move(services));

@@ -1,5 +1,7 @@
 #include "app/GameOptions.h"
 
+#include "services/LeaderboardClient.h"
+
 #include <charconv>
 
 namespace crypta {
@@ -95,6 +97,30 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             }
             (argument == "--export-save" ? options.exportSave : options.importSave) = *file;
         }
+        else if(argument == "--server")
+        {
+            const std::string* address = value("--server");
+            if(!address)
+                return std::nullopt;
+            std::string problem;
+            std::optional<std::string> base = LeaderboardClient::CheckBaseAddress(*address, problem);
+            if(!base)
+            {
+                error = "--server needs an address like https://games.example.org: " + problem;
+                return std::nullopt;
+            }
+            options.serverAddress = *base;
+        }
+        else if(argument == "--ca-file")
+        {
+            const std::string* file = value("--ca-file");
+            if(!file || file->empty())
+            {
+                error = "--ca-file needs a file name";
+                return std::nullopt;
+            }
+            options.caFile = *file;
+        }
         else if(argument == "--seed")
         {
             const std::string* text = value("--seed");
@@ -138,7 +164,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
 const char* GameOptions::Usage()
 {
     return "usage: cryptaminer [--headless] [--render] [--data-dir DIR] [--assets-dir DIR] [--seed N]\n"
-           "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N]\n"
+           "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N] [--server URL] [--ca-file FILE]\n"
            "       cryptaminer [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
 

@@ -23,6 +23,11 @@ struct GameOptions {
     // closes. For smoke runs and the start-up race (bench/startup.sh).
     uint64_t frames = 0;
     bool help = false;
+    // The game services server ("https://host[:port]"), checked when read; empty: the saved "serveraddress", or
+    // the online services stay off.
+    std::string serverAddress;
+    // A PEM file of the certificate authorities the HTTP client trusts instead of the system's (a private server).
+    std::filesystem::path caFile;
     // Instead of playing: write the saved game of the data folder to this file, or replace it by this file's.
     std::filesystem::path exportSave;
     std::filesystem::path importSave;

@@ -5,7 +5,9 @@
 #include "backend/sdl/Bidi.h"
 #endif
 #include "i18n/ArabicShaper.h"
+#include "online/LeaderboardController.h"
 #include "services/GameServices.h"
+#include "services/SkyhubClient.h"
 
 #include <memory>
 
@@ -13,7 +15,6 @@ namespace crypta {
 
 void InstallGameServices(Engine& engine, const GameOptions& options)
 {
-    (void)options;
     Engine::Scope entered(engine);
 #ifdef CRYPTA_HAS_WINDOW
     ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
@@ -23,9 +24,13 @@ void InstallGameServices(Engine& engine, const GameOptions& options)
     GameServices& services = GameServices::Current();
     services.adNetwork = std::make_shared<AdNetworkNotAvailable>();
     services.rewards = std::make_shared<RewardDispatcherNotAvailable>();
-    services.leaderboard = std::make_shared<LeaderboardNotAvailable>();
-    services.remoteConfig = std::make_shared<RemoteConfigNotAvailable>();
-    services.analytics = std::make_shared<AnalyticsNotAvailable>();
+    // The server's address is the command line's or the saved one; without either the client says so once and
+    // stays off.
+    services.leaderboard = std::make_shared<LeaderboardController>(options.serverAddress);
+    // One client answers both: the service's configuration reply is also its readiness for analytics.
+    auto skyhub = std::make_shared<SkyhubClient>(options.serverAddress);
+    services.remoteConfig = skyhub;
+    services.analytics = skyhub;
     services.notifications = std::make_shared<LocalNotificationsNotAvailable>();
 }
 

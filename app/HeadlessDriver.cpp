@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace crypta {
 
@@ -165,12 +167,14 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands()
     // New commands are one row here and one member below; the README's table lists the same.
     static const std::vector<Command> commands = {
         {"advance", "advance SECONDS", "runs frames of 1/60 s while the clock advances (up to 7 days)", &HeadlessDriver::Advance},
+        {"settle", "settle [SECONDS]", "runs frames of 1/60 s, waiting real time between them, until no network request is pending (at most SECONDS of real time, default 10)", &HeadlessDriver::Settle},
         {"scene", "scene", "the active scene's own name", &HeadlessDriver::SceneName},
         {"load", "load NAME", "loads a scene by name (any letter case) and runs one frame", &HeadlessDriver::Load},
         {"find", "find X", "whether X exists, whether it is active, its path", &HeadlessDriver::FindObject},
         {"text", "text X", "the text of X's label", &HeadlessDriver::TextOf},
         {"image", "image X", "the resource path of X's picture", &HeadlessDriver::ImageOf},
         {"press", "press X", "a click on X's button in the next frame", &HeadlessDriver::Press},
+        {"type", "type X TEXT", "focuses X's text field and types TEXT (the rest of the line) into it, as the keyboard does, in the next frame", &HeadlessDriver::Type},
         {"tap", "tap [N]", "N presses (default 1) of the tap-to-mine area, one frame each", &HeadlessDriver::Tap},
         {"tree", "tree [X]", "the object tree of the scene, or below X", &HeadlessDriver::Tree},
         {"get", "get KEY", "reads a saved key: its kind and value, or absent", &HeadlessDriver::GetKey},
@@ -226,6 +230,24 @@ std::string HeadlessDriver::Advance(std::string_view rest)
     while(!engine.HasQuit() && engine.GetClock().Time() + 1e-9 < target)
         engine.Frame(std::min(frameSeconds, target - engine.GetClock().Time()));
     return Ok({{"now", IsoUtc(engine.GetClock().UtcNow())}});
+}
+
+std::string HeadlessDriver::Settle(std::string_view rest)
+{
+    double seconds = 10.;
+    if(!rest.empty() && (!ParseDouble(rest, seconds) || seconds < 0. || seconds > 600.))
+        return Fail("settle needs a number of seconds from 0 to 600");
+    // The network runs in real time while the game's clock is the driver's: frames go on (the game's clock with
+    // them) with a short real pause between them, so the answers arrive and their callbacks run as they would in a
+    // window.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    engine.Frame(frameSeconds);
+    while(!engine.HasQuit() && engine.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        engine.Frame(frameSeconds);
+    }
+    return Ok({{"pending", engine.Http().PendingCount()}, {"now", IsoUtc(engine.GetClock().UtcNow())}});
 }
 
 std::string HeadlessDriver::SceneName(std::string_view)
@@ -296,6 +318,34 @@ std::string HeadlessDriver::Press(std::string_view rest)
     });
     engine.Frame(frameSeconds);
     return Ok({{"clicked", clicked}});
+}
+
+std::string HeadlessDriver::Type(std::string_view rest)
+{
+    std::size_t space = rest.find(' ');
+    if(space == std::string_view::npos || space == 0)
+        return Fail("type needs an object and the text to type");
+    std::string_view name = rest.substr(0, space);
+    std::string typed(rest.substr(space + 1));
+    std::string error;
+    GameObject* object = FindOrExplain(name, error);
+    if(!object)
+        return Fail(error);
+    auto* field = object->GetComponent<InputField>();
+    if(!field)
+        return Fail("\"" + std::string(name) + "\" has no text field");
+    if(!object->ActiveInHierarchy())
+        return Fail("\"" + std::string(name) + "\" is not active");
+    Handle<InputField> target(field);
+    engine.QueueInput([target, typed] {
+        if(InputField* f = target.Get())
+        {
+            f->Focus();
+            f->AppendText(typed);
+        }
+    });
+    engine.Frame(frameSeconds);
+    return Ok({{"text", field->GetText()}});
 }
 
 std::string HeadlessDriver::Tap(std::string_view rest)

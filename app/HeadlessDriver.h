@@ -41,6 +41,7 @@ private:
     GameObject* FindOrExplain(std::string_view nameOrPath, std::string& error);
 
     std::string Advance(std::string_view rest);
+    std::string Settle(std::string_view rest);
     std::string SceneName(std::string_view rest);
     std::string Load(std::string_view rest);
     std::string FindObject(std::string_view rest);
@@ -48,6 +49,7 @@ private:
     std::string ImageOf(std::string_view rest);
     std::string Press(std::string_view rest);
     std::string Tap(std::string_view rest);
+    std::string Type(std::string_view rest);
     std::string Tree(std::string_view rest);
     std::string GetKey(std::string_view rest);
     std::string SetKey(std::string_view rest);

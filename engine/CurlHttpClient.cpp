@@ -162,6 +162,12 @@ struct CurlHttpClient::Impl {
         };
         set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
         set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+        if(request.body)
+        {
+            // The size first: the copy then takes exactly these bytes (a body may hold NUL bytes).
+            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size())));
+            set(curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->data()));
+        }
         set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
         set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, settings.allowedProtocols.c_str()));
         set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L));

@@ -1,9 +1,10 @@
 #pragma once
-// HTTP GET for the game: requests start at once and complete later, on the main thread, inside Poll().
+// HTTP GET and POST for the game: requests start at once and complete later, on the main thread, inside Poll().
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,10 +35,12 @@ struct HttpResponse {
     bool Ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
-// One GET request: the address and optional extra header lines ("Name: value").
+// One request: the address and optional extra header lines ("Name: value"); a GET, or a POST of body when it
+// has one (its type given by a "Content-Type: ..." header line).
 struct HttpRequest {
     std::string url;
     std::vector<std::string> headers;
+    std::optional<std::string> body{};
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;
@@ -68,6 +71,13 @@ public:
     RequestId Get(HttpRequest request, HttpCallback onComplete)
     {
         return Start(std::move(request), std::move(onComplete));
+    }
+
+    // Starts a POST of body to url with the given content type ("application/json").
+    RequestId Post(std::string url, std::string body, std::string_view contentType, HttpCallback onComplete)
+    {
+        return Start(HttpRequest{std::move(url), {"Content-Type: " + std::string(contentType)}, std::move(body)},
+                     std::move(onComplete));
     }
 
     // Drops a request; its callback never runs.

@@ -18,11 +18,11 @@
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "ui/StartSceneController.h"
+#include "scenes/LeaderboardPopup.h"
 #include "ui/TranslatePopupController.h"
 
 namespace crypta {
 
-namespace {
 // The language popup: a grid of the game's languages, each with its flag, name and a marker when chosen.
 GameObject* AddLanguagePopup(GameObject* parent)
 {
@@ -63,6 +63,7 @@ GameObject* AddLanguagePopup(GameObject* parent)
     return popup;
 }
 
+namespace {
 void BuildPreload(Engine& engine, Scene&)
 {
     GameObject* canvas = MakeCanvas(engine);
@@ -106,6 +107,7 @@ void RegisterGameScenes(Engine& engine)
     RegisterMarketTemplates(engine);
     RegisterShopTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
+    RegisterLeaderboardTemplates(engine);
 }
 
 } // namespace crypta

@@ -8,6 +8,8 @@
 #include "engine/ui/AudioSource.h"
 #include "i18n/ArabicShaper.h"
 #include "i18n/LocalizationManager.h"
+#include "online/NotificationManager.h"
+#include "online/SkyhubController.h"
 #include "scenes/CloseOnBack.h"
 #include "scenes/GameScenes.h"
 #include "services/GameServices.h"
@@ -50,6 +52,8 @@ void InstallGameState(Engine& engine)
     session.Install<InterfaceController::State>();
     session.Install<SingletonPopups>();
     session.Install<CloseOnBack::State>();
+    session.Install<SkyhubController::State>();
+    session.Install<NotificationManager::State>();
 }
 
 void AddSingleInstances(Engine& engine)
@@ -64,6 +68,8 @@ void AddSingleInstances(Engine& engine)
     music->loop = true;
     sounds->sound = effects;
     sounds->music = music;
+    engine.CreateObject("Skyhub")->AddComponent<SkyhubController>();
+    engine.CreateObject("Notifications")->AddComponent<NotificationManager>();
 }
 
 void StartGame(Engine& engine)

@@ -11,6 +11,9 @@
 #include "market/CryptaListController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeRoom.h"
+#include "online/RemoteConfigComponents.h"
+#include "scenes/LeaderboardPopup.h"
+#include "scenes/SettingsPopup.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
@@ -180,6 +183,10 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeRoomItems(canvas);
 
     auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();
+    // Remote configuration: a fresh fetch once expired, and the dropping-gift period taken once.
+    GameObject* remote = canvas->AddChild("RemoteConfig");
+    remote->AddComponent<FretchRemoteConfig>();
+    remote->AddComponent<TestABController>();
 
     // The whole room mines when tapped; everything drawn later lies above it and takes its own clicks first.
     GameObject* tapArea = canvas->AddChild("TapArea");
@@ -201,9 +208,24 @@ void BuildHomeScene(Engine& engine, Scene&)
                                             "room to raise your level.",
                                             "Images/UI/lock");
     Handle<GameObject> comingSoonHandle(comingSoon);
+    Handle<GameObject> leaderboard(MakeLeaderboardPopup(popups, ui));
+    Handle<GameObject> settings(MakeSettingsPopup(popups, ui, AddLanguagePopup(popups)));
+    MakeReviewPopup(popups, ui);
 
     MakeTopBar(canvas, ui, comingSoonHandle);
     MakeTopBarPopupButtons(canvas, ui, MakeBonusMiningPopup(popups, ui), MakeResetPopup(popups, ui));
+    // The world leaderboard, from the top band.
+    Handle<InterfaceController> uiHandle(ui);
+    MakeAnimatedButton(canvas->FindChild("TopBar"), "LeaderboardBtn", "Images/UI/nav_leaderboard",
+                       {{329.f, 0.f}, {48.f, 48.f}}, [uiHandle, leaderboard] {
+                           if(InterfaceController* c = uiHandle.Get())
+                               c->ShowPopup(leaderboard.Get());
+                       });
+    MakeAnimatedButton(canvas->FindChild("TopBar"), "SettingsBtn", "Images/UI/nav_settings",
+                       {{381.f, 0.f}, {48.f, 48.f}}, [uiHandle, settings] {
+                           if(InterfaceController* c = uiHandle.Get())
+                               c->ShowPopup(settings.Get());
+                       });
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
     // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.

@@ -18,6 +18,9 @@ struct NotificationChannel {
     std::string name;
     std::string description;
     bool highImportance = false;
+    // Shown in full on the lock screen, and counted on the app's badge.
+    bool publicOnLockScreen = true;
+    bool showsBadge = true;
 };
 
 // One scheduled notification.
@@ -26,6 +29,9 @@ struct ScheduledNotification {
     std::string title;
     std::string text;
     std::string smallIcon;
+    std::string largeIcon;
+    // The whole text shown when expanded, not one cut line.
+    bool bigTextStyle = true;
     DateTime fireTime{};
     // Zero: shown once.
     std::chrono::seconds repeatInterval{0};

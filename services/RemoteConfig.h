@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace crypta {
 
@@ -19,13 +21,17 @@ public:
     virtual std::string GetValueText(std::string_view key) const = 0;
 };
 
+// Named integer parameters of an analytics event ({"sec", 10}).
+using EventParameters = std::vector<std::pair<std::string, long long>>;
+
 // Analytics events the game reports. Contract: LogEvent never blocks and never fails visibly; an event that
 // cannot be sent is dropped by the implementation.
 class Analytics {
 public:
     virtual ~Analytics() = default;
 
-    virtual void LogEvent(std::string_view eventName) = 0;
+    virtual void LogEvent(std::string_view eventName, const EventParameters& parameters) = 0;
+    void LogEvent(std::string_view eventName) { LogEvent(eventName, {}); }
 };
 
 // No remote configuration: never ready, so every reader takes its fallback.
@@ -55,7 +61,8 @@ public:
         : NotAvailableNotice("Analytics: no analytics service in this build; events are not reported")
     {
     }
-    void LogEvent(std::string_view) override { TellOnce(); }
+    using Analytics::LogEvent;
+    void LogEvent(std::string_view, const EventParameters&) override { TellOnce(); }
 };
 
 } // namespace crypta

@@ -114,6 +114,10 @@ constexpr IntKey kIsSkyhubFetch{"is_skyhub_fetch", 0};
 constexpr DateKey kBoostEndTime{"boostendtime", DateKey::Default::Fixed, 0s, "5/8/2019 08:45:04 AM"};
 // Profile, settings and tutorial (the default of "userlanguage" is DetectUserLocale())
 constexpr TextKey kPlayerName{"playername", "Player"};
+// The game services server's base address ("https://host[:port]"); empty: the online services stay off.
+constexpr TextKey kServerAddress{"serveraddress", ""};
+// The game's page in the store the rate buttons open; empty: nothing to open.
+constexpr TextKey kStorePageAddress{"storepageaddress", ""};
 constexpr DateKey kTopListLastRequestTime{"toplistlastrequesttime", DateKey::Default::Fixed, 0s, "5/8/2019 08:45:04 AM"};
 constexpr std::string_view kUserLanguage = "userlanguage";
 constexpr FloatKey kSound{"sound", 0.3f};
@@ -961,6 +965,16 @@ void GameDataController::SetPlayerName(std::string_view newName)
     Store().SetString(kPlayerName.key, newName);
 }
 
+std::string GameDataController::GetServerAddress()
+{
+    return ReadText(Store(), kServerAddress.key).value_or(std::string(kServerAddress.defaultValue));
+}
+
+std::string GameDataController::GetStorePageAddress()
+{
+    return ReadText(Store(), kStorePageAddress.key).value_or(std::string(kStorePageAddress.defaultValue));
+}
+
 DateTime GameDataController::GetTopListLastRequestTime()
 {
     return ReadDate(Store(), kTopListLastRequestTime, GetEngine().GetClock().UtcNow());
@@ -1223,6 +1237,8 @@ void GameDataController::CheckSavedState()
     GetSkyhubFetch();
     GetBoostEndTime();
     GetPlayerName();
+    GetServerAddress();
+    GetStorePageAddress();
     GetTopListLastRequestTime();
     GetUserLanguage();
     GetSoundVolume();

@@ -167,6 +167,10 @@ public:
 
     // ---- profile, settings and tutorial ----
     std::string GetPlayerName();
+    // The saved base address of the game services server (used when the command line gives none); "" when unset.
+    std::string GetServerAddress();
+    // The saved address of the game's store page (the rate buttons); "" when unset.
+    std::string GetStorePageAddress();
     void SetPlayerName(std::string_view newName);
     DateTime GetTopListLastRequestTime();
     void SetTopListLastRequstTime(DateTime newTime);

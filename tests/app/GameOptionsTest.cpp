@@ -20,6 +20,16 @@ TEST(GameOptions, FoldersAndFrameCountsAreRead)
     EXPECT_EQ(GameOptions::Parse({}, error)->frames, 0u) << "a window runs until it is closed";
 }
 
+TEST(GameOptions, TheServerAndItsAuthorityAreRead)
+{
+    std::string error;
+    auto options = GameOptions::Parse({"--server", "https://games.example.org:8443/", "--ca-file", "ca.pem"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->serverAddress, "https://games.example.org:8443");
+    EXPECT_EQ(options->caFile, "ca.pem");
+    EXPECT_TRUE(GameOptions::Parse({}, error)->serverAddress.empty()) << "no server: the saved one, or none";
+}
+
 TEST(GameOptions, MistakesAreNamedForThePlayer)
 {
     struct Case {
@@ -34,6 +44,10 @@ TEST(GameOptions, MistakesAreNamedForThePlayer)
         {{"--frames", "2x"}, "--frames needs a whole number, not \"2x\""},
         {{"--seed", ""}, "--seed needs a whole number, not \"\""},
         {{"--fast"}, "unknown option \"--fast\""},
+        {{"--server", "http://games.example.org"},
+         "--server needs an address like https://games.example.org: the address must start with https:// (the "
+         "server's certificate is checked)"},
+        {{"--ca-file", ""}, "--ca-file needs a file name"},
     };
     for(const Case& c : cases)
     {

@@ -32,12 +32,13 @@ public:
 // One game process with the script (lines separated by '\n') on standard input; its answers, one JSON value per
 // line (a line that is not JSON reads as a discarded value). exitCode receives the process's exit code.
 inline std::vector<nlohmann::json> RunGame(const DataFolder& data, const std::string& script, int* exitCode = nullptr,
-                                           const std::string& now = "2026-12-29T12:00:00Z")
+                                           const std::string& now = "2026-12-29T12:00:00Z",
+                                           const std::string& extraArguments = "")
 {
     std::filesystem::path input = data.path / "script.txt";
     std::ofstream(input) << script;
     std::string command = std::string(CRYPTAMINER_PATH) + " --headless --seed 7 --now " + now + " --data-dir '" +
-                          data.path.string() + "' < '" + input.string() + "' 2>/dev/null";
+                          data.path.string() + "' " + extraArguments + " < '" + input.string() + "' 2>/dev/null";
     std::vector<nlohmann::json> answers;
     FILE* pipe = popen(command.c_str(), "r");
     if(!pipe)

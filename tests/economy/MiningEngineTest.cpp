@@ -631,7 +631,7 @@ TEST_F(MiningEngineTest, ThePeriodicSaveMovesTheLastPlayedTimeOnlyWhenNothingIsP
 TEST_F(MiningEngineTest, TheLeaderboardReportRunsOnceAtStartUntilItsRequestCompletes)
 {
     // The leaderboard client as a test steers it: it holds each report's completion until the test runs it.
-    struct HeldReports : LeaderboardService {
+    struct HeldReports : LeaderboardNotAvailable {
         int reports = 0;
         std::function<void()> finish;
         void ReportPlayer(std::function<void()> done) override
