@@ -7,6 +7,7 @@
 #include "i18n/Localize.h"
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/LabScene.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
@@ -100,8 +101,10 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene(std::string(SceneNames::start), BuildStart);
     engine.RegisterScene(std::string(SceneNames::home), BuildHomeScene);
     engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
+    engine.RegisterScene(std::string(SceneNames::lab), BuildLabScene);
     RegisterMarketTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
+    RegisterLabTemplates(engine);
 }
 
 } // namespace crypta

@@ -117,16 +117,9 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "shop"); });
     MakeNavButton(bar, "WorkersBtn", "Images/UI/nav_workers", 60.f, "NAV_WORKERS", "Workers",
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, "workers"); });
-    MakeNavButton(bar, "LabBtn", "Images/UI/nav_lab", 180.f, "NAV_LAB", "Lab", [&engine, handle, comingSoon] {
-        InterfaceController* c = handle.Get();
-        if(!c)
-            return;
-        // A closed lab says so; an open one goes there once the lab exists.
-        if(!c->IsLabAccessable() || engine.HasScene(SceneNames::lab))
-            c->MoveToRoom(SceneNames::lab);
-        else
-            c->ShowPopup(comingSoon.Get());
-    });
+    // Below home level 9 the interface shows the lab-closed popup instead.
+    MakeNavButton(bar, "LabBtn", "Images/UI/nav_lab", 180.f, "NAV_LAB", "Lab",
+                  ActionOn(ui, &InterfaceController::MoveToRoom, SceneNames::lab));
 }
 }
 
@@ -177,7 +170,7 @@ void BuildHomeScene(Engine& engine, Scene&)
     GameObject* labClosed = MakeNoticePopup(popups, "LabClosedPopup", ui, "LAB_CLOSED_TITLE", "Lab closed",
                                             "LAB_CLOSED_DESC", "The lab opens at home level 9. Buy items for your "
                                             "room to raise your level.",
-                                            "Images/UI/lock");
+                                            "Images/UI/lock", NoticeClose::silent);
     Handle<GameObject> comingSoonHandle(comingSoon);
 
     MakeTopBar(canvas, ui, comingSoonHandle);

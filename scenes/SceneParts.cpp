@@ -200,7 +200,7 @@ GameObject* MakeCryptaInfoPopup(GameObject* canvas)
 
 GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceController* interface,
                             std::string_view titleKey, std::string titleFallback, std::string_view messageKey,
-                            std::string messageFallback, std::string picture)
+                            std::string messageFallback, std::string picture, NoticeClose closing)
 {
     // "ComingSoonPopup" has "ComingSoonOkBtn": a name of its own, so scripts press it without a path.
     std::string okName = name.substr(0, name.rfind("Popup")) + "OkBtn";
@@ -215,9 +215,16 @@ GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceContr
                         Palette::text);
     Handle<InterfaceController> ui(interface);
     Handle<GameObject> self(popup);
-    auto close = [ui, self] {
-        if(InterfaceController* c = ui.Get())
+    auto close = [ui, self, closing] {
+        InterfaceController* c = ui.Get();
+        if(!c)
+            return;
+        if(closing == NoticeClose::withClick)
             c->ClosePopup(self.Get());
+        else if(OverlayController* overlay = c->overlayController.Get())
+            overlay->ClosePopup(self.Get());
+        else if(OverlayController* found = OverlayController::InScene(c->GetEngine()))
+            found->ClosePopup(self.Get());
     };
     GameObject* ok = MakeAnimatedButton(popup, okName, "Images/UI/btn_teal", {{0.f, -150.f}, {240.f, 76.f}}, close,
                                         "OK", 30);

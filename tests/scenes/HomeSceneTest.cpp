@@ -99,16 +99,22 @@ TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
     }
 }
 
-TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndIsStillToComeWhenOpen)
+TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndOpensFromHomeLevelNine)
 {
+    auto& audio = dynamic_cast<SilentAudioDevice&>(engine->Audio());
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_TRUE(Shown("LabClosedPopup"));
     EXPECT_FALSE(Shown("ComingSoonPopup"));
+    size_t sounds = audio.played.size();
     ASSERT_TRUE(Press("LabClosedOkBtn"));
+    EXPECT_FALSE(Shown("LabClosedPopup"));
+    EXPECT_EQ(audio.played.size(), sounds) << "the lab-closed notice closes without a sound";
     Keeper().UpdatePurchasedItemList(0, 9, true);
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_FALSE(Shown("LabClosedPopup"));
-    EXPECT_TRUE(Shown("ComingSoonPopup")) << "home level 9 opens the lab, which is not built yet";
+    EXPECT_FALSE(Shown("ComingSoonPopup"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Lab");
 }
 
 TEST_F(HomeSceneTest, AClickOnTheRoomMinesEvenThroughAFallingCoinAndTheBarsTakeTheirOwn)

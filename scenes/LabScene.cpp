@@ -1,0 +1,338 @@
+#include "scenes/LabScene.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lab/BatteryController.h"
+#include "lab/BatteryListController.h"
+#include "lab/CountdownController.h"
+#include "lab/InsertBatteryListController.h"
+#include "lab/InsertedBatteryController.h"
+#include "lab/InsertedItemController.h"
+#include "lab/InsertedItemListController.h"
+#include "lab/LabShopController.h"
+#include "scenes/CloseOnBack.h"
+#include "scenes/HomeScene.h"
+#include "scenes/OfflinePanel.h"
+#include "scenes/SaveNotice.h"
+#include "scenes/SceneParts.h"
+#include "state/SceneNames.h"
+#include "ui/InterfaceController.h"
+#include "ui/OverlayController.h"
+
+#include <string>
+
+namespace crypta {
+
+namespace {
+// The lab panel and the content area every tab shares, in the panel's units.
+constexpr float panelWidth = 1220.f, panelHeight = 660.f;
+constexpr float tabHeaderY = 240.f, tabHeaderWidth = 150.f, tabHeaderHeight = 56.f;
+constexpr float contentY = -42.f, contentWidth = 1180.f, contentHeight = 520.f;
+constexpr float rowWidth = 1120.f;
+
+GameObject* Bold(GameObject* label)
+{
+    Text* text = label->GetComponent<Text>();
+    text->fontStyle = FontStyle::Bold;
+    text->wrap = false;
+    return label;
+}
+
+void NoClicks(GameObject* object)
+{
+    if(Image* image = object->GetComponent<Image>())
+        image->raycastTarget = false;
+    if(Text* text = object->GetComponent<Text>())
+        text->raycastTarget = false;
+}
+
+// A horizontal holder of lines (coins, multipliers), left to right from its left edge.
+GameObject* MakeLineHolder(GameObject* parent, std::string name, Placement placement, float spacing)
+{
+    GameObject* holder = parent->AddChild(std::move(name));
+    Place(holder, placement);
+    auto* layout = holder->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = Alignment::MiddleLeft;
+    return holder;
+}
+
+// A running timer's part of a row: a clock picture with the countdown, and the ad speed-up (hidden while the game
+// has no instant-finish reward).
+GameObject* MakeProcess(GameObject* parent, const char* name, const char* countdownName, Vector2 position)
+{
+    GameObject* process = MakeImage(parent, name, "", {position, {250.f, 72.f}}, Palette::navyLight);
+    MakeTranslatedLabel(process, "Caption", "LAB_IN_PROGRESS", "In progress", 18, {{0.f, 20.f}, {240.f, 26.f}},
+                        Palette::textMuted);
+    GameObject* clock = process->AddChild("Clock");
+    Place(clock, {{0.f, -10.f}, {240.f, 40.f}});
+    GameObject* countdown = Bold(MakeLabel(clock, countdownName, "00:00:00", 28, {{0.f, 0.f}, {240.f, 40.f}},
+                                           Palette::gold));
+    auto* controller = countdown->AddComponent<CountdownController>();
+    controller->countdownText = countdown->GetComponent<Text>();
+    GameObject* instant = MakeAnimatedButton(process, "InstantBtn", "Images/UI/btn_ad", {{160.f, 0.f}, {64.f, 64.f}},
+                                             nullptr);
+    instant->SetActive(false);
+    process->SetActive(false);
+    return process;
+}
+
+// ---- templates ----
+
+GameObject* BuildBatteryRow(GameObject* parent)
+{
+    constexpr float height = 96.f;
+    GameObject* row = MakeImage(parent, "BatteryRow", "", {{0.f, 0.f}, {rowWidth, height}}, MarketPalette::row);
+    NoClicks(row);
+    auto* controller = row->AddComponent<BatteryController>();
+    GameObject* icon = MakeImage(row, "Icon", "Images/batteries_1", {{-500.f, 0.f}, {76.f, 76.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    NoClicks(icon);
+    GameObject* paragraph = row->AddChild("Paragraph");
+    Place(paragraph, {{-290.f, 0.f}, {320.f, height}});
+    Bold(MakeTranslatedLabel(paragraph, "Level", "BATTERY_LEVEL", "Battery level 1", 28, {{0.f, 0.f}, {320.f, 50.f}},
+                             Palette::text, Alignment::MiddleLeft, {{"upgradelevel", "1"}}));
+    GameObject* amountBg = MakeImage(row, "AmountBg", "", {{30.f, 0.f}, {240.f, 56.f}}, MarketPalette::panel);
+    Bold(MakeTranslatedLabel(amountBg, "Amount", "BATTERY_AMOUNT", "Total: 0", 26, {{0.f, 0.f}, {230.f, 56.f}},
+                             Palette::gold, Alignment::MiddleCenter, {{"crystalupgradeamont", "0"}}));
+    GameObject* upgrade = MakeAnimatedButton(row, "UpgradeAvailBtn", "Images/UI/btn_green", {{410.f, 0.f}, {250.f, 72.f}},
+                                             ActionOn(controller, &BatteryController::UpgradeBattery), "Upgrade", 26);
+    TranslateLabel(upgrade->FindChild("Text"), "BATTERY_UPGRADE");
+    GameObject* notAvail = MakeAnimatedButton(row, "UpgradeNotAvailBtn", "Images/UI/btn_grey",
+                                              {{410.f, 0.f}, {250.f, 72.f}},
+                                              ActionOn(controller, &BatteryController::UpgradeNotAvailable), "Upgrade",
+                                              26);
+    TranslateLabel(notAvail->FindChild("Text"), "BATTERY_UPGRADE");
+    MakeProcess(row, "UpgradeProcess", "Countdown", {410.f, 0.f});
+    upgrade->SetActive(false);
+    notAvail->SetActive(false);
+    return row;
+}
+
+GameObject* BuildMiningCoinLine(GameObject* parent)
+{
+    GameObject* line = parent->AddChild("MiningCoin");
+    Place(line, {{0.f, 0.f}, {74.f, 100.f}});
+    GameObject* icon = MakeImage(line, "Icon", "", {{0.f, 28.f}, {38.f, 38.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    MakeLabel(line, "Name", "", 14, {{0.f, -4.f}, {74.f, 20.f}}, Palette::textMuted)->GetComponent<Text>()->wrap = false;
+    Bold(MakeLabel(line, "Amount", "", 17, {{0.f, -24.f}, {74.f, 22.f}}, Palette::text));
+    Bold(MakeLabel(line, "Bonus", "", 18, {{0.f, -44.f}, {74.f, 22.f}}, Palette::gold));
+    for(GameObject* child : line->GetChildren())
+        NoClicks(child);
+    return line;
+}
+
+GameObject* BuildInsertedItemRow(GameObject* parent)
+{
+    constexpr float height = 112.f;
+    GameObject* row = parent->AddChild("InsertedItem");
+    Place(row, {{0.f, 0.f}, {rowWidth, height}});
+    auto* controller = row->AddComponent<InsertedItemController>();
+    GameObject* bg = MakeImage(row, "Bg", "", {{0.f, 0.f}, {rowWidth, height}}, MarketPalette::row);
+    NoClicks(bg);
+    GameObject* icon = MakeImage(bg, "Icon", "", {{-505.f, 0.f}, {90.f, 90.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    NoClicks(icon);
+    Bold(MakeTranslatedLabel(bg, "Level", "LAB_ITEM_LEVEL", "Item 1", 24, {{-340.f, 22.f}, {210.f, 34.f}},
+                             Palette::gold, Alignment::MiddleLeft, {{"itemlevel", "1"}}));
+    GameObject* title = MakeLabel(bg, "Title", "", 18, {{-340.f, -18.f}, {210.f, 56.f}}, Palette::textMuted,
+                                  Alignment::MiddleLeft);
+    title->GetComponent<Text>()->wrap = true;
+    MakeLineHolder(bg, "MiningList", {{-10.f, 0.f}, {450.f, 104.f}}, 2.f);
+    GameObject* slot = MakeImage(bg, "Slot", "Images/battery_slot", {{270.f, 0.f}, {80.f, 80.f}});
+    slot->GetComponent<Image>()->preserveAspect = true;
+    NoClicks(slot);
+    struct Action {
+        const char* name;
+        const char* picture;
+        const char* key;
+        const char* fallback;
+        void (InsertedItemController::*method)();
+    };
+    const Action actions[] = {
+        {"AddBatteryBtn", "Images/UI/btn_green", "LAB_INSERT", "Insert", &InsertedItemController::ShowInsertPopup},
+        {"NoBatteryAvailBtn", "Images/UI/btn_grey", "LAB_INSERT", "Insert",
+         &InsertedItemController::NoBatteryAvailable},
+        {"RemoveBatteryBtn", "Images/UI/btn_red", "LAB_REMOVE", "Remove", &InsertedItemController::StartBatteryRemoval},
+    };
+    for(const Action& a : actions)
+    {
+        GameObject* button = MakeAnimatedButton(bg, a.name, a.picture, {{430.f, 0.f}, {230.f, 72.f}},
+                                                ActionOn(controller, a.method), a.fallback, 26);
+        TranslateLabel(button->FindChild("Text"), a.key);
+        button->SetActive(false);
+    }
+    MakeProcess(bg, "RemoveProcess", "CountdownRemoveBattery", {430.f, 0.f});
+    return row;
+}
+
+GameObject* BuildIncreaseCoinLine(GameObject* parent)
+{
+    GameObject* line = parent->AddChild("IncreaseCoin");
+    Place(line, {{0.f, 0.f}, {66.f, 80.f}});
+    GameObject* icon = MakeImage(line, "Icon", "", {{0.f, 14.f}, {40.f, 40.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    Bold(MakeLabel(line, "Amount", "", 20, {{0.f, -24.f}, {66.f, 26.f}}, Palette::gold));
+    for(GameObject* child : line->GetChildren())
+        NoClicks(child);
+    return line;
+}
+
+GameObject* BuildInsertBatteryRow(GameObject* parent)
+{
+    constexpr float width = 700.f, height = 92.f;
+    GameObject* row = MakeImage(parent, "InsertBattery", "", {{0.f, 0.f}, {width, height}}, MarketPalette::row);
+    NoClicks(row);
+    auto* controller = row->AddComponent<InsertedBatteryController>();
+    GameObject* icon = MakeImage(row, "Icon", "Images/batteries_1", {{-305.f, 0.f}, {72.f, 72.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    NoClicks(icon);
+    Bold(MakeTranslatedLabel(row, "Level", "INSERT_BATTERY_LEVEL", "Level 1", 24, {{-180.f, 18.f}, {160.f, 34.f}},
+                             Palette::text, Alignment::MiddleLeft, {{"crystallevel", "1"}}));
+    MakeTranslatedLabel(row, "HaveText", "INSERT_BATTERY_HAVE", "You have: 0", 20, {{-180.f, -18.f}, {160.f, 30.f}},
+                        Palette::textMuted, Alignment::MiddleLeft, {{"totalcrystals", "0"}});
+    MakeLineHolder(row, "IncreaseCoinList", {{60.f, 0.f}, {300.f, 86.f}}, 4.f);
+    GameObject* select = MakeAnimatedButton(row, "SelectBtn", "Images/UI/btn_green", {{275.f, 0.f}, {140.f, 64.f}},
+                                            ActionOn(controller, &InsertedBatteryController::InsertBatteryInItem),
+                                            "Insert", 24);
+    TranslateLabel(select->FindChild("Text"), "LAB_INSERT");
+    return row;
+}
+
+// ---- the scene ----
+
+// A tab of the panel: its header button, the dimming of the header while another tab is open ("Membrane") and its
+// content ("Panel").
+GameObject* MakeTab(GameObject* panel, LabShopController* shop, int key, std::string_view titleKey,
+                    std::string fallback)
+{
+    const std::string number = std::to_string(key + 1);
+    GameObject* tab = panel->AddChild("Tab" + number);
+    Place(tab, {{0.f, 0.f}, {panelWidth, panelHeight}});
+    const float x = -40.f + static_cast<float>(key) * (tabHeaderWidth + 10.f);
+    GameObject* header = MakeAnimatedButton(tab, "Tab" + number + "Btn", "Images/UI/tab_active",
+                                            {{x, tabHeaderY}, {tabHeaderWidth, tabHeaderHeight}},
+                                            ActionOn(shop, &LabShopController::OpenTab, key));
+    Bold(MakeTranslatedLabel(header, "Text", titleKey, std::move(fallback), 22,
+                             {{0.f, 2.f}, {tabHeaderWidth - 12.f, tabHeaderHeight}}, Palette::navyDeep));
+    GameObject* membrane = MakeImage(tab, "Membrane", "Images/UI/tab_inactive",
+                                     {{x, tabHeaderY}, {tabHeaderWidth, tabHeaderHeight}});
+    NoClicks(membrane);
+    GameObject* dimmedTitle = Bold(MakeTranslatedLabel(membrane, "Text", titleKey, header->FindChild("Text")
+                                                           ->GetComponent<Text>()->text, 22,
+                                                       {{0.f, 2.f}, {tabHeaderWidth - 12.f, tabHeaderHeight}},
+                                                       Palette::textMuted));
+    NoClicks(dimmedTitle);
+    GameObject* content = tab->AddChild("Panel");
+    Place(content, {{0.f, contentY}, {contentWidth, contentHeight}});
+    content->SetActive(false);
+    return content;
+}
+
+// A hint line over a tab's list.
+void MakeHint(GameObject* content, std::string_view key, std::string fallback)
+{
+    MakeTranslatedLabel(content, "Hint", key, std::move(fallback), 20, {{0.f, 236.f}, {1100.f, 40.f}},
+                        Palette::textMuted);
+}
+
+void MakeBatteryTab(GameObject* content, GameObject* popups, InterfaceController* ui)
+{
+    auto* list = content->AddComponent<BatteryListController>();
+    MakeHint(content, "BATTERY_LIST_HINT", "Ten batteries of one level make one of the next level in 8 hours.");
+    MakeScrollList(content, "Mask", "BatteryListWrap", 0.f, -22.f, contentWidth - 20.f, 476.f, 8.f);
+    GameObject* none = MakeTranslatedLabel(content, "NoBatteriesToUpgrade", "NO_BATTERIES", "You have no batteries "
+                                           "yet. Buy a battery set to get some.", 26, {{0.f, 0.f}, {900.f, 120.f}},
+                                           Palette::text);
+    none->SetActive(false);
+    list->noBatteriesToUpgrade = none;
+    list->popupLessThenTen = MakeNoticePopup(popups, "LessThenTenPopup", ui, "not_enough_crystals",
+                                             "Not enough batteries", "LESS_THAN_TEN_DESC",
+                                             "An upgrade takes 10 batteries of one level.", "Images/batteries_1");
+}
+
+void MakeItemsTab(GameObject* content, GameObject* popups, InterfaceController* ui)
+{
+    auto* list = content->AddComponent<InsertedItemListController>();
+    MakeHint(content, "INSERTED_ITEMS_HINT", "A battery in your highest item multiplies its coins. Taking it out "
+             "takes 8 hours.");
+    MakeScrollList(content, "Mask", "InsertedItemListWrap", 0.f, -22.f, contentWidth - 20.f, 476.f, 8.f);
+    list->popupNoBatteryAvail = MakeNoticePopup(popups, "NoBatteryAvailPopup", ui, "NO_BATTERY_TITLE", "No battery",
+                                                "NO_BATTERY_DESC", "You have no battery to insert. Buy a battery set.",
+                                                "Images/battery_slot");
+
+    GameObject* popup = MakeImage(popups, "InsertBatteryPopup", "Images/UI/popup_frame", {{0.f, 0.f}, {800.f, 600.f}});
+    auto* choice = popup->AddComponent<InsertBatteryListController>();
+    GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, 280.f}, {440.f, 100.f}});
+    Bold(MakeTranslatedLabel(ribbon, "Title", "INSERT_BATTERY_TITLE", "Insert a battery", 30,
+                             {{0.f, 10.f}, {340.f, 60.f}}, Palette::navyDeep));
+    MakeScrollList(popup, "Mask", "InsertBatteryListWrap", 0.f, -20.f, 720.f, 460.f, 8.f);
+    auto close = ActionOn(choice, &InsertBatteryListController::ClosePopup);
+    MakeAnimatedButton(popup, "InsertBatteryCloseBtn", "Images/UI/btn_close", {{366.f, 266.f}, {72.f, 72.f}}, close);
+    popup->AddComponent<CloseOnBack>(close);
+    popup->SetActive(false);
+    choice->popupInsertBattery = popup;
+    list->popupInsertBattery = popup;
+}
+
+// A tab whose screens the game does not have yet says so instead of standing empty.
+void MakeNotYetTab(GameObject* content)
+{
+    MakeTranslatedLabel(content, "ComingSoon", "COMING_SOON_DESC", "This part of the game is still being built.",
+                        26, {{0.f, 0.f}, {900.f, 140.f}}, Palette::text);
+}
+}
+
+void BuildLabScene(Engine& engine, Scene&)
+{
+    GameObject* canvas = MakeCanvas(engine);
+    MakeImage(canvas, "Background", "Images/Backgrounds/bg_lab", {{0.f, 0.f}, {1280.f, 720.f}});
+    auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();
+    auto* shop = canvas->AddChild("LabShop")->AddComponent<LabShopController>();
+
+    GameObject* panel = MakeImage(canvas, "LabPanel", "Images/UI/panel", {{0.f, -14.f}, {panelWidth, panelHeight}});
+    GameObject* ribbon = MakeImage(panel, "Ribbon", "Images/UI/title_ribbon", {{0.f, 318.f}, {360.f, 90.f}});
+    Bold(MakeTranslatedLabel(ribbon, "Title", "LAB", "Lab", 34, {{0.f, 8.f}, {260.f, 60.f}}, Palette::navyDeep));
+    MakeBalances(panel, ui, {-430.f, 248.f});
+    auto goHome = ActionOn(ui, &InterfaceController::MoveToRoom, SceneNames::home);
+    MakeAnimatedButton(panel, "LabPanelCloseBtn", "Images/UI/btn_close", {{572.f, 292.f}, {76.f, 76.f}}, goHome);
+    panel->AddComponent<CloseOnBack>(goHome);
+
+    GameObject* popups = canvas->AddChild("LabPopups");
+    popups->rect.size = canvas->rect.size;
+    GameObject* batteries = MakeTab(panel, shop, 0, "LAB_TAB_BATTERIES", "Batteries");
+    GameObject* items = MakeTab(panel, shop, 1, "LAB_TAB_ITEMS", "Items");
+    GameObject* coolers = MakeTab(panel, shop, 2, "LAB_TAB_COOLERS", "Coolers");
+    GameObject* sets = MakeTab(panel, shop, 3, "LAB_TAB_SETS", "Sets");
+    MakeBatteryTab(batteries, popups, ui);
+    MakeItemsTab(items, popups, ui);
+    MakeNotYetTab(coolers);
+    MakeNotYetTab(sets);
+
+    MakePlaceholders(canvas);
+    MakeSaveNotice(canvas, {.banner = {0.f, -250.f}, .bannerWidth = 1000.f});
+    MakeOfflineMiningPanel(canvas);
+    OverlayController* overlay = MakeSceneOverlay(canvas);
+    ui->overlayController = overlay;
+    shop->panel = panel;
+    shop->overlayController = overlay;
+    shop->tab1 = batteries->GetParent();
+    shop->tab2 = items->GetParent();
+    shop->tab3 = coolers->GetParent();
+    shop->tab4 = sets->GetParent();
+}
+
+void RegisterLabTemplates(Engine& engine)
+{
+    Resources& resources = engine.GetResources();
+    resources.RegisterTemplate("prefabs/BatteryRow", BuildBatteryRow);
+    resources.RegisterTemplate("prefabs/InsertedItem", BuildInsertedItemRow);
+    resources.RegisterTemplate("prefabs/MiningCoin", BuildMiningCoinLine);
+    resources.RegisterTemplate("prefabs/InsertBattery", BuildInsertBatteryRow);
+    resources.RegisterTemplate("prefabs/IncreaseCoin", BuildIncreaseCoinLine);
+}
+
+} // namespace crypta

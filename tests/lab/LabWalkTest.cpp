@@ -1,0 +1,366 @@
+// The lab as a player meets it: runs of the game on one data folder (the SQLite store), from the title screen into
+// the home and on to the lab, through its tabs: battery upgrades with their countdowns, a battery inserted into the
+// home's highest item and taken out again, the popups that refuse, and what a relaunch finds saved.
+
+#include "batteries/BatteryStock.h"
+#include "catalogues/ItemData.h"
+#include "economy/CryptaData.h"
+#include "engine/Engine.h"
+#include "engine/SqliteSettingsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/AudioDevice.h"
+#include "lab/BatteryController.h"
+#include "lab/CountdownController.h"
+#include "lab/InsertedBatteryController.h"
+#include "lab/InsertedItemController.h"
+#include "lab/LabShopController.h"
+#include "scenes/GameSession.h"
+#include "staff/ItemPurchase.h"
+#include "state/GameDataController.h"
+#include "state/SceneNames.h"
+#include "tests/common/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+using namespace crypta;
+
+namespace {
+using namespace std::chrono;
+
+constexpr double frame = 1. / 60.;
+constexpr DateTime firstStart = sys_days{2026y / 12 / 30} + 9h;
+constexpr int eightHours = 8 * 3600;
+
+class LabWalk : public ::testing::Test {
+protected:
+    ~LabWalk() override { EndRun(); }
+
+    // Starts the game on the data folder and walks from the title screen into the home.
+    void StartRun(DateTime now)
+    {
+        EndRun();
+        EngineServices services;
+        services.clock = std::make_unique<ManualClock>(now);
+        services.settings = SqliteSettingsStore::Open(data.path, now);
+        services.seed = 11;
+        engine = std::make_unique<Engine>(std::move(services));
+        StartGameSession(*engine);
+        engine->LoadScene(SceneNames::preload);
+        Frames(12);
+        ASSERT_EQ(engine->ActiveSceneName(), "Start");
+        if(Shown("TranslatePopup"))
+        {
+            ASSERT_TRUE(Press("ConfirmBtn"));
+        }
+        ASSERT_TRUE(Press("StartButton"));
+        Frames(2);
+        ASSERT_EQ(engine->ActiveSceneName(), "Home");
+    }
+    void EndRun()
+    {
+        if(!engine)
+            return;
+        engine->Quit();
+        engine.reset();
+    }
+
+    void Frames(int count)
+    {
+        for(int i = 0; i < count; ++i)
+            engine->Frame(frame);
+    }
+    // The game's clock moves on while the game is shown.
+    void Wait(int seconds)
+    {
+        ManualClock& clock = *engine->GetManualClock();
+        clock.SetUtcNow(clock.UtcNow() + std::chrono::seconds(seconds));
+        Frames(2);
+    }
+    GameObject* Object(std::string_view nameOrPath)
+    {
+        GameObject* object = engine->FindByNameOrPath(nameOrPath);
+        EXPECT_NE(object, nullptr) << nameOrPath;
+        return object;
+    }
+    bool Shown(std::string_view nameOrPath)
+    {
+        GameObject* object = engine->FindByNameOrPath(nameOrPath);
+        return object && object->ActiveInHierarchy();
+    }
+    // A click on the object's control in the next frame; refused when it is hidden, as the driver does.
+    bool Press(GameObject* object, int times = 1)
+    {
+        Selectable* control = object ? object->GetComponent<Selectable>() : nullptr;
+        EXPECT_NE(control, nullptr);
+        if(!control || !object->ActiveInHierarchy())
+            return false;
+        bool taken = false;
+        Handle<Selectable> target(control);
+        for(int i = 0; i < times; ++i)
+            engine->QueueInput([target, &taken] {
+                if(Selectable* c = target.Get())
+                    taken = c->Press() || taken;
+            });
+        Frames(1);
+        return taken;
+    }
+    bool Press(std::string_view nameOrPath) { return Press(Object(nameOrPath)); }
+
+    static std::string TextOf(GameObject* object)
+    {
+        Text* text = object ? object->GetComponent<Text>() : nullptr;
+        return text ? text->text : "<no text>";
+    }
+    static std::string PictureOf(GameObject* object)
+    {
+        Image* image = object ? object->GetComponent<Image>() : nullptr;
+        return image ? image->GetPicturePath() : "<no picture>";
+    }
+
+    // The row of the battery list for a level, nothing when the list shows none.
+    GameObject* BatteryRow(int level)
+    {
+        for(BatteryController* row : engine->ActiveScene()->Root().GetComponentsInChildren<BatteryController>())
+            if(row->batteryLevel == level && !row->GetGameObject()->IsDestroyed())
+                return row->GetGameObject();
+        return nullptr;
+    }
+    GameObject* ItemRow(int item)
+    {
+        for(InsertedItemController* row : engine->ActiveScene()->Root().GetComponentsInChildren<InsertedItemController>())
+            if(row->itemLevel == item && !row->GetGameObject()->IsDestroyed())
+                return row->GetGameObject();
+        return nullptr;
+    }
+    GameObject* InsertRow(int level)
+    {
+        for(InsertedBatteryController* row :
+            engine->ActiveScene()->Root().GetComponentsInChildren<InsertedBatteryController>())
+            if(row->batteryLevel == level && !row->GetGameObject()->IsDestroyed())
+                return row->GetGameObject();
+        return nullptr;
+    }
+    // Which of a row's action parts shows.
+    static std::string ShownPart(GameObject* parent, std::initializer_list<const char*> parts)
+    {
+        std::string shown;
+        for(const char* part : parts)
+            if(GameObject* object = parent->FindChild(part); object && object->ActiveSelf())
+                shown += shown.empty() ? part : std::string("+") + part;
+        return shown.empty() ? "none" : shown;
+    }
+    static std::string UpgradePart(GameObject* row)
+    {
+        return ShownPart(row, {"UpgradeAvailBtn", "UpgradeNotAvailBtn", "UpgradeProcess"});
+    }
+    static std::string SlotPart(GameObject* row)
+    {
+        return ShownPart(row->FindChild("Bg"), {"AddBatteryBtn", "NoBatteryAvailBtn", "RemoveBatteryBtn",
+                                                "RemoveProcess"});
+    }
+
+    bool TabOpen(int tab) { return Object("Tab" + std::to_string(tab))->FindChild("Panel")->ActiveSelf(); }
+    // What a countdown should show: the time left on the game's clock to the stored end, as the rules read it.
+    static std::string TimeLeftTo(const std::optional<DateTime>& end)
+    {
+        return end ? CountdownController::FormatTimeLeft(BatteryStock::GetRemainingSeconds(*end)) : "<no end>";
+    }
+
+    GameDataController& Keeper() { return *GameDataController::engine; }
+    std::string LastSound()
+    {
+        auto& audio = dynamic_cast<SilentAudioDevice&>(engine->Audio());
+        return audio.played.empty() ? std::string() : audio.played.back().path;
+    }
+
+    TempDir data{"crypta-lab"};
+    std::unique_ptr<Engine> engine;
+};
+}
+
+TEST_F(LabWalk, FromAClosedLabToBatteriesUpgradedInsertedAndTakenOut)
+{
+    StartRun(firstStart);
+    // A fresh home is level 1: the lab is closed and says so, closing without a sound of its own.
+    ASSERT_TRUE(Press("LabBtn"));
+    EXPECT_TRUE(Shown("LabClosedPopup"));
+    ASSERT_TRUE(Press("LabClosedOkBtn"));
+    EXPECT_FALSE(Shown("LabClosedPopup"));
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+
+    // Setup, the one step that is not the player's own: reaching home level 9 by mining and selling takes hours,
+    // and the shop's screens are not part of this walk, so the player is given the money of items 2 to 9 and
+    // buys them through the shop's purchase rule; batteries come as a reward or a battery set would bring them.
+    for(int item = 2; item <= 9; ++item)
+    {
+        Keeper().UpdatePlayerMoneyBy(ItemData::GetItem(item)->GetPrice());
+        ItemPurchase::BuyItem(0, item);
+    }
+    Frames(2);
+    ASSERT_EQ(Keeper().GetWorkerLevel(0), 9);
+    Keeper().UpdateBatteryList(1, 15);
+    Keeper().UpdateBatteryList(3, 1);
+
+    engine->LoadScene(SceneNames::home);
+    Frames(3);
+    ASSERT_TRUE(Press("LabBtn"));
+    Frames(2);
+    ASSERT_EQ(engine->ActiveSceneName(), "Lab");
+    EXPECT_TRUE(TabOpen(1)) << "the battery list opens first";
+    EXPECT_FALSE(TabOpen(2));
+
+    // The battery list: level 1 can be upgraded, level 3 cannot (one battery), no other level is listed.
+    ASSERT_NE(BatteryRow(1), nullptr);
+    ASSERT_NE(BatteryRow(3), nullptr);
+    EXPECT_EQ(BatteryRow(2), nullptr);
+    EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("AmountBg/Amount")), "Total: 15");
+    EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("Paragraph/Level")), "Battery level 1");
+    EXPECT_EQ(PictureOf(BatteryRow(3)->FindChild("Icon")), "Images/batteries_3");
+    EXPECT_EQ(UpgradePart(BatteryRow(1)), "UpgradeAvailBtn");
+    EXPECT_EQ(UpgradePart(BatteryRow(3)), "UpgradeNotAvailBtn");
+
+    // Fewer than ten: the popup says why, with the refusal sound.
+    ASSERT_TRUE(Press(BatteryRow(3)->FindChild("UpgradeNotAvailBtn")));
+    EXPECT_TRUE(Shown("LessThenTenPopup"));
+    EXPECT_EQ(LastSound(), "Audio/btn_click_failure");
+    ASSERT_TRUE(Press("LessThenTenOkBtn"));
+    EXPECT_FALSE(Shown("LessThenTenPopup"));
+
+    // A double press upgrades once: ten batteries, one running upgrade.
+    ASSERT_TRUE(Press(BatteryRow(1)->FindChild("UpgradeAvailBtn"), 2));
+    Frames(1);
+    EXPECT_EQ(Keeper().GetBatteryAmount(1), 5);
+    EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("AmountBg/Amount")), "Total: 5");
+    ASSERT_EQ(UpgradePart(BatteryRow(1)), "UpgradeProcess");
+    GameObject* countdown = BatteryRow(1)->FindChild("UpgradeProcess/Clock/Countdown");
+    // A frame of the game has passed since the start, and the fraction of a second is dropped.
+    EXPECT_EQ(TextOf(countdown), "07:59:59");
+    EXPECT_FALSE(BatteryRow(1)->FindChild("UpgradeProcess/InstantBtn")->ActiveSelf())
+        << "no ad speed-up is offered while the game has no instant-upgrade reward";
+    Wait(3 * 3600 + 60 * 4 + 51);
+    EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("UpgradeProcess/Clock/Countdown")), "04:55:08");
+    EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("UpgradeProcess/Clock/Countdown")),
+              TimeLeftTo(BatteryStock::GetUpgradeEndTime(1)));
+
+    // The countdown reaches its end on screen: the upgrade completes without leaving the list.
+    Wait(eightHours - (3 * 3600 + 60 * 4 + 51));
+    ASSERT_NE(BatteryRow(2), nullptr) << "the new level-2 battery";
+    EXPECT_EQ(TextOf(BatteryRow(2)->FindChild("AmountBg/Amount")), "Total: 1");
+    EXPECT_EQ(UpgradePart(BatteryRow(1)), "UpgradeNotAvailBtn");
+    EXPECT_EQ(Keeper().UpgradeBatteryEndTime(1), "");
+
+    // The home's items: one row per owned item, each with an empty slot and the insert button.
+    ASSERT_TRUE(Press("Tab2Btn"));
+    EXPECT_TRUE(TabOpen(2));
+    EXPECT_FALSE(TabOpen(1));
+    for(int item = 1; item <= 9; ++item)
+    {
+        ASSERT_NE(ItemRow(item), nullptr) << item;
+        EXPECT_EQ(SlotPart(ItemRow(item)), "AddBatteryBtn") << item;
+        EXPECT_EQ(PictureOf(ItemRow(item)->FindChild("Bg/Slot")), "Images/battery_slot");
+    }
+    EXPECT_EQ(ItemRow(10), nullptr);
+
+    // The insert popup for item 9 lists the levels in stock with the multipliers each would give its coins.
+    const Item& item9 = *ItemData::GetItem(9);
+    const int firstCoin = item9.GetMiningCoins().front().first;
+    const double tapBefore = CryptaData::GetCoinData(firstCoin).GetPlayerMining();
+    ASSERT_TRUE(Press(ItemRow(9)->FindChild("Bg/AddBatteryBtn")));
+    ASSERT_TRUE(Shown("InsertBatteryPopup"));
+    ASSERT_NE(InsertRow(1), nullptr);
+    ASSERT_NE(InsertRow(2), nullptr);
+    ASSERT_NE(InsertRow(3), nullptr);
+    GameObject* lines = InsertRow(3)->FindChild("IncreaseCoinList");
+    ASSERT_EQ(lines->ChildCount(), 3u) << "level 3 multiplies the first three coins";
+    const char* expected[] = {"x5", "x3", "x2"};
+    for(size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(TextOf(lines->GetChildren()[i]->FindChild("Amount")), expected[i]);
+    EXPECT_EQ(TextOf(InsertRow(3)->FindChild("HaveText")), "You have: 1");
+
+    // Inserting (pressed twice) takes one battery, closes the popup and the row shows the battery at work.
+    ASSERT_TRUE(Press(InsertRow(3)->FindChild("SelectBtn"), 2));
+    Frames(1);
+    EXPECT_FALSE(Shown("InsertBatteryPopup"));
+    EXPECT_EQ(Keeper().GetBatteryAmount(3), 0);
+    EXPECT_EQ(Keeper().GetInsertedItemList()[8], 3);
+    ASSERT_NE(ItemRow(9), nullptr);
+    EXPECT_EQ(PictureOf(ItemRow(9)->FindChild("Bg/Slot")), "Images/batteries_3");
+    EXPECT_EQ(SlotPart(ItemRow(9)), "RemoveBatteryBtn");
+    EXPECT_EQ(TextOf(ItemRow(9)->FindChild("Bg/MiningList")->GetChildren()[0]->FindChild("Bonus")), "x5");
+    EXPECT_DOUBLE_EQ(CryptaData::GetCoinData(firstCoin).GetPlayerMining(), tapBefore * 5);
+
+    // The removal runs eight hours; the battery works until it ends, then returns to the stock.
+    ASSERT_TRUE(Press(ItemRow(9)->FindChild("Bg/RemoveBatteryBtn"), 2));
+    Frames(1);
+    ASSERT_EQ(SlotPart(ItemRow(9)), "RemoveProcess");
+    EXPECT_EQ(TextOf(ItemRow(9)->FindChild("Bg/RemoveProcess/Clock/CountdownRemoveBattery")), "07:59:59");
+    Wait(3600);
+    EXPECT_EQ(TextOf(ItemRow(9)->FindChild("Bg/RemoveProcess/Clock/CountdownRemoveBattery")), "06:59:59");
+    EXPECT_DOUBLE_EQ(CryptaData::GetCoinData(firstCoin).GetPlayerMining(), tapBefore * 5);
+    Wait(eightHours - 3600);
+    EXPECT_EQ(SlotPart(ItemRow(9)), "AddBatteryBtn");
+    EXPECT_EQ(Keeper().GetBatteryAmount(3), 1);
+    EXPECT_DOUBLE_EQ(CryptaData::GetCoinData(firstCoin).GetPlayerMining(), tapBefore);
+
+    // Start another upgrade and a removal, quit and relaunch: the saved keys hold what the screens did.
+    ASSERT_TRUE(Press(ItemRow(9)->FindChild("Bg/AddBatteryBtn")));
+    ASSERT_TRUE(Press(InsertRow(3)->FindChild("SelectBtn")));
+    ASSERT_TRUE(Press(ItemRow(9)->FindChild("Bg/RemoveBatteryBtn")));
+    const DateTime removalStart = engine->GetClock().UtcNow();
+    EndRun();
+
+    StartRun(removalStart + 3600s);
+    EXPECT_EQ(Keeper().GetBatteryList(), (std::vector<int>{5, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Keeper().GetInsertedItemList()[8], 3);
+    EXPECT_TRUE(BatteryStock::IsRemoveRunning(9));
+    ASSERT_TRUE(Press("LabBtn"));
+    Frames(2);
+    ASSERT_TRUE(Press("Tab2Btn"));
+    EXPECT_EQ(TextOf(ItemRow(9)->FindChild("Bg/RemoveProcess/Clock/CountdownRemoveBattery")),
+              TimeLeftTo(BatteryStock::GetRemoveEndTime(9)));
+    EXPECT_EQ(TextOf(ItemRow(9)->FindChild("Bg/RemoveProcess/Clock/CountdownRemoveBattery")).substr(0, 3), "06:");
+    // The close button goes home.
+    ASSERT_TRUE(Press("LabPanelCloseBtn"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+}
+
+TEST_F(LabWalk, AnEmptyStockShowsItsNoticeAndTheNoBatteryPopup)
+{
+    StartRun(firstStart);
+    for(int item = 2; item <= 9; ++item)
+    {
+        Keeper().UpdatePlayerMoneyBy(ItemData::GetItem(item)->GetPrice());
+        ItemPurchase::BuyItem(0, item);
+    }
+    engine->LoadScene(SceneNames::home);
+    Frames(3);
+    ASSERT_TRUE(Press("LabBtn"));
+    Frames(2);
+    EXPECT_TRUE(Shown("NoBatteriesToUpgrade"));
+    EXPECT_EQ(Object("BatteryListWrap")->ChildCount(), 0u);
+    ASSERT_TRUE(Press("Tab2Btn"));
+    ASSERT_EQ(SlotPart(ItemRow(1)), "NoBatteryAvailBtn");
+    ASSERT_TRUE(Press(ItemRow(1)->FindChild("Bg/NoBatteryAvailBtn")));
+    EXPECT_TRUE(Shown("NoBatteryAvailPopup"));
+    EXPECT_EQ(LastSound(), "Audio/btn_click_failure");
+}
+
+TEST(LabCountdown, ShowsHoursMinutesAndSecondsWithTwoDigitsEach)
+{
+    struct Case {
+        int seconds;
+        const char* shown;
+    };
+    const Case cases[] = {{25509, "07:05:09"}, {28800, "08:00:00"}, {59, "00:00:59"}, {0, "00:00:00"},
+                          {-5, "00:00:00"}, {360000, "100:00:00"}};
+    for(const Case& c : cases)
+        EXPECT_EQ(CountdownController::FormatTimeLeft(c.seconds), c.shown) << c.seconds;
+}
