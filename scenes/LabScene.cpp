@@ -6,12 +6,15 @@
 #include "engine/ui/Text.h"
 #include "lab/BatteryController.h"
 #include "lab/BatteryListController.h"
+#include "lab/CoolerController.h"
+#include "lab/CoolerListController.h"
 #include "lab/CountdownController.h"
 #include "lab/InsertBatteryListController.h"
 #include "lab/InsertedBatteryController.h"
 #include "lab/InsertedItemController.h"
 #include "lab/InsertedItemListController.h"
 #include "lab/LabShopController.h"
+#include "lab/PopupUpgradeCoolerController.h"
 #include "scenes/CloseOnBack.h"
 #include "scenes/HomeScene.h"
 #include "scenes/OfflinePanel.h"
@@ -202,6 +205,56 @@ GameObject* BuildInsertBatteryRow(GameObject* parent)
     return row;
 }
 
+GameObject* BuildCoolerCard(GameObject* parent)
+{
+    constexpr float height = 112.f;
+    GameObject* card = MakeImage(parent, "Cooler", "", {{0.f, 0.f}, {rowWidth, height}}, MarketPalette::row);
+    NoClicks(card);
+    card->AddComponent<CoolerController>();
+    GameObject* icon = MakeImage(card, "Icon", "Images/power_station_1", {{-505.f, 0.f}, {96.f, 96.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    NoClicks(icon);
+    Bold(MakeLabel(card, "Title", "", 24, {{-255.f, 30.f}, {380.f, 34.f}}, Palette::gold, Alignment::MiddleLeft));
+    GameObject* effect = MakeLabel(card, "Effect", "", 18, {{-255.f, -8.f}, {380.f, 44.f}}, Palette::textMuted,
+                                   Alignment::MiddleLeft);
+    effect->GetComponent<Text>()->wrap = true;
+    MakeTranslatedLabel(card, "Level", "COOLER_LEVEL", "Level 1", 18, {{-255.f, -40.f}, {380.f, 26.f}}, Palette::text,
+                        Alignment::MiddleLeft, {{"powerlevel", "1"}});
+    Bold(MakeLabel(card, "UpgradeAmount", "", 24, {{170.f, 20.f}, {360.f, 40.f}}, Palette::text));
+    GameObject* message = MakeLabel(card, "NotEnoughMessage", "", 18, {{170.f, -26.f}, {360.f, 52.f}},
+                                    Color::FromHex(0xff6b6b));
+    message->GetComponent<Text>()->wrap = true;
+    GameObject* button = MakeAnimatedButton(card, "UpgradeBtn", "Images/upgrademining_btn_green",
+                                            {{440.f, 0.f}, {220.f, 76.f}}, nullptr);
+    Bold(MakeLabel(button, "UpgradeBtnText", "Upgrade", 26, {{0.f, 4.f}, {210.f, 70.f}}, Palette::text));
+    return card;
+}
+
+// A price item of the cooler purchase popup: the battery (with its level) or the Bitcoin, and the amount.
+GameObject* BuildPriceItem(GameObject* parent, const char* name, bool withLevel)
+{
+    GameObject* item = parent->AddChild(name);
+    Place(item, {{0.f, 0.f}, {200.f, 150.f}});
+    GameObject* icon = MakeImage(item, "Icon", "", {{0.f, 30.f}, {80.f, 80.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    Bold(MakeLabel(item, "Amount", "", 26, {{0.f, -30.f}, {200.f, 36.f}}, Palette::text));
+    if(withLevel)
+        MakeLabel(item, "Level", "", 18, {{0.f, -58.f}, {200.f, 26.f}}, Palette::textMuted);
+    for(GameObject* child : item->GetChildren())
+        NoClicks(child);
+    return item;
+}
+
+GameObject* BuildBatteryPrice(GameObject* parent)
+{
+    return BuildPriceItem(parent, "BatteryPrice", true);
+}
+
+GameObject* BuildBitcoinPrice(GameObject* parent)
+{
+    return BuildPriceItem(parent, "BitcoinPrice", false);
+}
+
 // ---- the scene ----
 
 // A tab of the panel: its header button, the dimming of the header while another tab is open ("Membrane") and its
@@ -278,6 +331,45 @@ void MakeItemsTab(GameObject* content, GameObject* popups, InterfaceController* 
     list->popupInsertBattery = popup;
 }
 
+void MakeCoolerTab(GameObject* content, GameObject* popups, InterfaceController* ui)
+{
+    MakeHint(content, "COOLER_LIST_HINT", "Coolers pay with batteries and Bitcoin and keep their levels through "
+             "every reset.");
+    GameObject* list = content->AddChild(std::string(CoolerListController::objectName));
+    Place(list, {{0.f, 0.f}, {contentWidth, contentHeight}});
+    list->AddComponent<CoolerListController>();
+    MakeScrollList(list, "Mask", "CoolerListWrap", 0.f, -22.f, contentWidth - 20.f, 476.f, 8.f);
+
+    GameObject* popup = MakeImage(popups, std::string(PopupUpgradeCoolerController::objectName),
+                                  "Images/UI/popup_frame", {{0.f, 0.f}, {760.f, 560.f}});
+    auto* purchase = popup->AddComponent<PopupUpgradeCoolerController>();
+    GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, 260.f}, {440.f, 100.f}});
+    Bold(MakeTranslatedLabel(ribbon, "Title", "COOLER_UPGRADE_TITLE", "Upgrade the cooler", 30,
+                             {{0.f, 10.f}, {360.f, 60.f}}, Palette::navyDeep));
+    MakeTranslatedLabel(popup, "PriceCaption", "COOLER_PRICE", "Price of the next level", 24,
+                        {{0.f, 170.f}, {600.f, 36.f}}, Palette::textMuted);
+    GameObject* real = MakeImage(popup, "PriceRealBg", "", {{0.f, 40.f}, {560.f, 200.f}}, MarketPalette::row);
+    GameObject* section = MakeLineHolder(real, "RealPriceSection", {{0.f, 0.f}, {420.f, 180.f}}, 20.f);
+    section->GetComponent<HorizontalLayoutGroup>()->childAlignment = Alignment::MiddleCenter;
+    GameObject* pay = MakeAnimatedButton(popup, "RealPriceBtn", "Images/payprice_green", {{0.f, -150.f}, {280.f, 90.f}},
+                                         nullptr, "Pay", 30);
+    TranslateLabel(pay->FindChild("Text"), "COOLER_PAY");
+    // The discounted offer, hidden until the game has its rewarded ad.
+    GameObject* discount = MakeImage(popup, "PriceDiscountBg", "", {{0.f, 40.f}, {560.f, 200.f}}, MarketPalette::row);
+    MakeLineHolder(discount, "DiscountPriceSection", {{0.f, 0.f}, {420.f, 180.f}}, 20.f);
+    discount->SetActive(false);
+    MakeAnimatedButton(popup, "DiscountPriceBtn", "Images/btn_discount_ad_active", {{0.f, -150.f}, {280.f, 90.f}},
+                       nullptr)->SetActive(false);
+    auto close = ActionOn(purchase, &PopupUpgradeCoolerController::ClosePopup);
+    MakeAnimatedButton(popup, "UpgradeCoolerCloseBtn", "Images/UI/btn_close", {{346.f, 246.f}, {72.f, 72.f}}, close);
+    popup->AddComponent<CloseOnBack>(close);
+    popup->SetActive(false);
+    purchase->popupNotEnoughResources =
+        MakeNoticePopup(popups, "NotEnoughResourcesPopup", ui, "NOT_ENOUGH_RESOURCES_TITLE", "Not enough",
+                        "NOT_ENOUGH_RESOURCES_DESC", "You do not have the batteries or the Bitcoin this level costs.",
+                        "Images/Crypta/coin_btc", NoticeClose::silent);
+}
+
 // A tab whose screens the game does not have yet says so instead of standing empty.
 void MakeNotYetTab(GameObject* content)
 {
@@ -309,7 +401,7 @@ void BuildLabScene(Engine& engine, Scene&)
     GameObject* sets = MakeTab(panel, shop, 3, "LAB_TAB_SETS", "Sets");
     MakeBatteryTab(batteries, popups, ui);
     MakeItemsTab(items, popups, ui);
-    MakeNotYetTab(coolers);
+    MakeCoolerTab(coolers, popups, ui);
     MakeNotYetTab(sets);
 
     MakePlaceholders(canvas);
@@ -333,6 +425,9 @@ void RegisterLabTemplates(Engine& engine)
     resources.RegisterTemplate("prefabs/MiningCoin", BuildMiningCoinLine);
     resources.RegisterTemplate("prefabs/InsertBattery", BuildInsertBatteryRow);
     resources.RegisterTemplate("prefabs/IncreaseCoin", BuildIncreaseCoinLine);
+    resources.RegisterTemplate("prefabs/cooler", BuildCoolerCard);
+    resources.RegisterTemplate("prefabs/BatteryPrice", BuildBatteryPrice);
+    resources.RegisterTemplate("prefabs/BitcoinPrice", BuildBitcoinPrice);
 }
 
 } // namespace crypta

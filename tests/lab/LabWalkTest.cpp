@@ -4,7 +4,9 @@
 
 #include "batteries/BatteryStock.h"
 #include "catalogues/ItemData.h"
+#include "catalogues/CoolerData.h"
 #include "economy/CryptaData.h"
+#include "upgrades/CoolerUpgrade.h"
 #include "engine/Engine.h"
 #include "engine/SqliteSettingsStore.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/AudioDevice.h"
 #include "lab/BatteryController.h"
+#include "lab/CoolerController.h"
 #include "lab/CountdownController.h"
 #include "lab/InsertedBatteryController.h"
 #include "lab/InsertedItemController.h"
@@ -174,6 +177,32 @@ protected:
     }
 
     GameDataController& Keeper() { return *GameDataController::engine; }
+
+    // Setup, the one step that is not the player's own: reaching home level 9 by mining and selling takes hours,
+    // and the shop's screens are not part of these walks, so the player is given the money of items 2 to 9 and
+    // buys them through the shop's purchase rule. Then the player opens the lab from the home.
+    void BuyItemsUpToNineAndOpenTheLab()
+    {
+        for(int item = 2; item <= 9; ++item)
+        {
+            Keeper().UpdatePlayerMoneyBy(ItemData::GetItem(item)->GetPrice());
+            ItemPurchase::BuyItem(0, item);
+        }
+        Frames(2);
+        ASSERT_EQ(Keeper().GetWorkerLevel(0), 9);
+        engine->LoadScene(SceneNames::home);
+        Frames(3);
+        ASSERT_TRUE(Press("LabBtn"));
+        Frames(2);
+        ASSERT_EQ(engine->ActiveSceneName(), "Lab");
+    }
+    GameObject* CoolerCard(int cooler)
+    {
+        for(CoolerController* card : engine->ActiveScene()->Root().GetComponentsInChildren<CoolerController>())
+            if(card->coolerId == cooler && !card->GetGameObject()->IsDestroyed())
+                return card->GetGameObject();
+        return nullptr;
+    }
     std::string LastSound()
     {
         auto& audio = dynamic_cast<SilentAudioDevice&>(engine->Audio());
@@ -335,15 +364,7 @@ TEST_F(LabWalk, FromAClosedLabToBatteriesUpgradedInsertedAndTakenOut)
 TEST_F(LabWalk, AnEmptyStockShowsItsNoticeAndTheNoBatteryPopup)
 {
     StartRun(firstStart);
-    for(int item = 2; item <= 9; ++item)
-    {
-        Keeper().UpdatePlayerMoneyBy(ItemData::GetItem(item)->GetPrice());
-        ItemPurchase::BuyItem(0, item);
-    }
-    engine->LoadScene(SceneNames::home);
-    Frames(3);
-    ASSERT_TRUE(Press("LabBtn"));
-    Frames(2);
+    BuyItemsUpToNineAndOpenTheLab();
     EXPECT_TRUE(Shown("NoBatteriesToUpgrade"));
     EXPECT_EQ(Object("BatteryListWrap")->ChildCount(), 0u);
     ASSERT_TRUE(Press("Tab2Btn"));
@@ -363,4 +384,92 @@ TEST(LabCountdown, ShowsHoursMinutesAndSecondsWithTwoDigitsEach)
                           {-5, "00:00:00"}, {360000, "100:00:00"}};
     for(const Case& c : cases)
         EXPECT_EQ(CountdownController::FormatTimeLeft(c.seconds), c.shown) << c.seconds;
+}
+
+TEST_F(LabWalk, CoolersAreRaisedFromTheirCardsAndTheirLevelsSurviveARelaunch)
+{
+    StartRun(firstStart);
+    BuyItemsUpToNineAndOpenTheLab();
+    ASSERT_TRUE(Press("Tab3Btn"));
+    ASSERT_TRUE(TabOpen(3));
+    ASSERT_NE(CoolerCard(9), nullptr);
+    GameObject* tap = CoolerCard(1);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(PictureOf(tap->FindChild("Icon")), "Images/power_station_1");
+    EXPECT_EQ(TextOf(tap->FindChild("Level")), "Level 1");
+    EXPECT_EQ(TextOf(tap->FindChild("UpgradeAmount")), "0% >>> 25%");
+    EXPECT_EQ(TextOf(tap->FindChild("NotEnoughMessage")), "Not enough batteries\r\nNot enough Bitcoin");
+    EXPECT_EQ(TextOf(CoolerCard(5)->FindChild("UpgradeAmount")), "3 times cheaper");
+
+    // Without the price, the popup shows it in red and its button opens the shortage notice.
+    ASSERT_TRUE(Press(tap->FindChild("UpgradeBtn")));
+    ASSERT_TRUE(Shown("UpgradeCoolerPopup"));
+    EXPECT_FALSE(Shown("PriceDiscountBg")) << "no discount is offered while the game has no discount ad";
+    GameObject* section = Object("RealPriceSection");
+    ASSERT_EQ(section->ChildCount(), 2u);
+    EXPECT_EQ(TextOf(section->GetChildren()[0]->FindChild("Amount")), "x 1");
+    EXPECT_EQ(TextOf(section->GetChildren()[1]->FindChild("Amount")), "x 5");
+    EXPECT_EQ(section->GetChildren()[1]->FindChild("Amount")->GetComponent<Text>()->color.r, 1.f);
+    EXPECT_EQ(PictureOf(Object("RealPriceBtn")), "Images/payprice_grey");
+    ASSERT_TRUE(Press("RealPriceBtn"));
+    EXPECT_TRUE(Shown("NotEnoughResourcesPopup"));
+    EXPECT_EQ(LastSound(), "Audio/btn_click_failure");
+    ASSERT_TRUE(Press("NotEnoughResourcesOkBtn"));
+    ASSERT_TRUE(Press("UpgradeCoolerCloseBtn"));
+    EXPECT_FALSE(Shown("UpgradeCoolerPopup"));
+
+    // Setup: Bitcoin comes from mining with the higher items, and batteries from sets or rewards; the player is
+    // given what two raises cost.
+    Keeper().UpdateBatteryList(1, 3);
+    Keeper().UpdateBatteryList(2, 1);
+    CryptaData::UpdateBitcoinAmount(100.);
+    ASSERT_TRUE(Press("Tab1Btn"));
+    ASSERT_TRUE(Press("Tab3Btn"));
+    EXPECT_EQ(TextOf(CoolerCard(1)->FindChild("NotEnoughMessage")), "");
+
+    // Raising cooler 1 twice in a row (the pay button pressed twice) pays once.
+    const double tapBefore = CryptaData::GetCoinData(2).GetPlayerMining();
+    ASSERT_TRUE(Press(CoolerCard(1)->FindChild("UpgradeBtn")));
+    EXPECT_EQ(PictureOf(Object("RealPriceBtn")), "Images/payprice_green");
+    ASSERT_TRUE(Press(Object("RealPriceBtn"), 2));
+    Frames(1);
+    EXPECT_FALSE(Shown("UpgradeCoolerPopup"));
+    EXPECT_EQ(Keeper().GetBatteryAmount(1), 2);
+    EXPECT_DOUBLE_EQ(CryptaData::GetBitcoinAmount(), 95.);
+    EXPECT_EQ(Keeper().GetCoolerUpgradeLevelList()[0], 2);
+    EXPECT_EQ(TextOf(CoolerCard(1)->FindChild("Level")), "Level 2");
+    EXPECT_EQ(TextOf(CoolerCard(1)->FindChild("UpgradeAmount")), "25% >>> 50%");
+    EXPECT_GT(CryptaData::GetCoinData(2).GetPlayerMining(), tapBefore);
+
+    // Cooler 2 (selling prices): its price is a level-2 battery and Bitcoin.
+    const CoolerUpgradeOffer offer = CoolerUpgrade::MakeOffer(2);
+    ASSERT_TRUE(Press(CoolerCard(2)->FindChild("UpgradeBtn")));
+    ASSERT_TRUE(Press("RealPriceBtn"));
+    Frames(1);
+    EXPECT_EQ(Keeper().GetBatteryAmount(2), 1 - offer.priceInBatteries);
+    EXPECT_DOUBLE_EQ(CryptaData::GetBitcoinAmount(), 95. - offer.priceInBitcoin);
+    EXPECT_EQ(TextOf(CoolerCard(2)->FindChild("Level")), "Level 2");
+
+    EndRun();
+    StartRun(firstStart + 1h);
+    EXPECT_EQ(Keeper().GetCoolerUpgradeLevelList(), (std::vector<int>{2, 2, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Keeper().GetBatteryList()[0], 2);
+    EXPECT_DOUBLE_EQ(CryptaData::GetBitcoinAmount(), 95. - offer.priceInBitcoin);
+}
+
+TEST_F(LabWalk, ACoolerAtItsHighestLevelOnlyRefuses)
+{
+    StartRun(firstStart);
+    // Setup: eighty raises are beyond a walk; the saved level is what a player who made them has.
+    Keeper().SetCoolerUpgradeLevel(4, 80);
+    CoolerData::UpdateCoolerUpgradeListLevel();
+    BuyItemsUpToNineAndOpenTheLab();
+    ASSERT_TRUE(Press("Tab3Btn"));
+    GameObject* card = CoolerCard(4);
+    EXPECT_EQ(TextOf(card->FindChild("UpgradeAmount")), "max level is reached");
+    EXPECT_EQ(TextOf(card->FindChild("UpgradeBtn/UpgradeBtnText")), "MAX");
+    EXPECT_EQ(TextOf(card->FindChild("NotEnoughMessage")), "");
+    ASSERT_TRUE(Press(card->FindChild("UpgradeBtn")));
+    EXPECT_FALSE(Shown("UpgradeCoolerPopup"));
+    EXPECT_EQ(LastSound(), "Audio/btn_click_failure");
 }
