@@ -8,6 +8,7 @@
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LabScene.h"
+#include "scenes/UpgradeScene.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
@@ -102,9 +103,11 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene(std::string(SceneNames::home), BuildHomeScene);
     engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
     engine.RegisterScene(std::string(SceneNames::lab), BuildLabScene);
+    engine.RegisterScene(std::string(SceneNames::upgrade), BuildUpgradeScene);
     RegisterMarketTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
     RegisterLabTemplates(engine);
+    RegisterUpgradeTemplates(engine);
 }
 
 } // namespace crypta

@@ -52,7 +52,7 @@ GameObject* MakeNavButton(GameObject* bar, std::string name, std::string icon, f
 }
 
 // The top band: home level, money and energy, and the way to the upgrades.
-void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameObject>& comingSoon)
+void MakeTopBar(GameObject* canvas, InterfaceController* ui)
 {
     GameObject* bar = MakeImage(canvas, "TopBar", "", {{0.f, topBarY}, {1280.f, 76.f}}, MarketPalette::panel);
     GameObject* badge = MakeImage(bar, "LevelBadge", "", {{-545.f, 0.f}, {170.f, 54.f}}, Palette::navyLight);
@@ -61,19 +61,9 @@ void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameOb
                                                   Alignment::MiddleCenter, {{"homelevel", "1"}});
     avatarLevel->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     MakeBalances(bar, ui, {-300.f, 0.f});
-    Engine& engine = canvas->GetEngine();
-    Handle<InterfaceController> handle(ui);
     GameObject* upgrade = MakeAnimatedButton(bar, "UpgradeBtn", "Images/home_upgrade_player",
                                              {{520.f, 0.f}, {220.f, 66.f}},
-                                             [&engine, handle, comingSoon] {
-                                                 InterfaceController* c = handle.Get();
-                                                 if(!c)
-                                                     return;
-                                                 if(engine.HasScene(SceneNames::upgrade))
-                                                     c->UpgradePlayer();
-                                                 else
-                                                     c->ShowPopup(comingSoon.Get());
-                                             });
+                                             ActionOn(ui, &InterfaceController::UpgradePlayer));
     GameObject* next = MakeTranslatedLabel(upgrade, "Level", "HOME_NEXT_LEVEL", "Level 2", 24,
                                            {{22.f, 4.f}, {150.f, 50.f}}, Palette::navyDeep, Alignment::MiddleCenter,
                                            {{"homenextlevel", "2"}});
@@ -173,7 +163,7 @@ void BuildHomeScene(Engine& engine, Scene&)
                                             "Images/UI/lock", NoticeClose::silent);
     Handle<GameObject> comingSoonHandle(comingSoon);
 
-    MakeTopBar(canvas, ui, comingSoonHandle);
+    MakeTopBar(canvas, ui);
     MakeCryptaPanel(canvas);
     MakeBottomBar(canvas, ui, comingSoonHandle);
     // Over the room, clear of the bars and the crypta list; under the popups, which take the player first.

@@ -20,6 +20,7 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopPanel.h"
 #include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
@@ -29,27 +30,7 @@
 namespace crypta {
 
 namespace {
-// The lab panel and the content area every tab shares, in the panel's units.
-constexpr float panelWidth = 1220.f, panelHeight = 660.f;
-constexpr float tabHeaderY = 240.f, tabHeaderWidth = 150.f, tabHeaderHeight = 56.f;
-constexpr float contentY = -42.f, contentWidth = 1180.f, contentHeight = 520.f;
-constexpr float rowWidth = 1120.f;
-
-GameObject* Bold(GameObject* label)
-{
-    Text* text = label->GetComponent<Text>();
-    text->fontStyle = FontStyle::Bold;
-    text->wrap = false;
-    return label;
-}
-
-void NoClicks(GameObject* object)
-{
-    if(Image* image = object->GetComponent<Image>())
-        image->raycastTarget = false;
-    if(Text* text = object->GetComponent<Text>())
-        text->raycastTarget = false;
-}
+using namespace ShopLayout;
 
 // A horizontal holder of lines (coins, multipliers), left to right from its left edge.
 GameObject* MakeLineHolder(GameObject* parent, std::string name, Placement placement, float spacing)
@@ -257,45 +238,10 @@ GameObject* BuildBitcoinPrice(GameObject* parent)
 
 // ---- the scene ----
 
-// A tab of the panel: its header button, the dimming of the header while another tab is open ("Membrane") and its
-// content ("Panel").
-GameObject* MakeTab(GameObject* panel, LabShopController* shop, int key, std::string_view titleKey,
-                    std::string fallback)
-{
-    const std::string number = std::to_string(key + 1);
-    GameObject* tab = panel->AddChild("Tab" + number);
-    Place(tab, {{0.f, 0.f}, {panelWidth, panelHeight}});
-    const float x = -40.f + static_cast<float>(key) * (tabHeaderWidth + 10.f);
-    GameObject* header = MakeAnimatedButton(tab, "Tab" + number + "Btn", "Images/UI/tab_active",
-                                            {{x, tabHeaderY}, {tabHeaderWidth, tabHeaderHeight}},
-                                            ActionOn(shop, &LabShopController::OpenTab, key));
-    Bold(MakeTranslatedLabel(header, "Text", titleKey, std::move(fallback), 22,
-                             {{0.f, 2.f}, {tabHeaderWidth - 12.f, tabHeaderHeight}}, Palette::navyDeep));
-    GameObject* membrane = MakeImage(tab, "Membrane", "Images/UI/tab_inactive",
-                                     {{x, tabHeaderY}, {tabHeaderWidth, tabHeaderHeight}});
-    NoClicks(membrane);
-    GameObject* dimmedTitle = Bold(MakeTranslatedLabel(membrane, "Text", titleKey, header->FindChild("Text")
-                                                           ->GetComponent<Text>()->text, 22,
-                                                       {{0.f, 2.f}, {tabHeaderWidth - 12.f, tabHeaderHeight}},
-                                                       Palette::textMuted));
-    NoClicks(dimmedTitle);
-    GameObject* content = tab->AddChild("Panel");
-    Place(content, {{0.f, contentY}, {contentWidth, contentHeight}});
-    content->SetActive(false);
-    return content;
-}
-
-// A hint line over a tab's list.
-void MakeHint(GameObject* content, std::string_view key, std::string fallback)
-{
-    MakeTranslatedLabel(content, "Hint", key, std::move(fallback), 20, {{0.f, 236.f}, {1100.f, 40.f}},
-                        Palette::textMuted);
-}
-
 void MakeBatteryTab(GameObject* content, GameObject* popups, InterfaceController* ui)
 {
     auto* list = content->AddComponent<BatteryListController>();
-    MakeHint(content, "BATTERY_LIST_HINT", "Ten batteries of one level make one of the next level in 8 hours.");
+    MakeTabHint(content, "BATTERY_LIST_HINT", "Ten batteries of one level make one of the next level in 8 hours.");
     MakeScrollList(content, "Mask", "BatteryListWrap", 0.f, -22.f, contentWidth - 20.f, 476.f, 8.f);
     GameObject* none = MakeTranslatedLabel(content, "NoBatteriesToUpgrade", "NO_BATTERIES", "You have no batteries "
                                            "yet. Buy a battery set to get some.", 26, {{0.f, 0.f}, {900.f, 120.f}},
@@ -310,7 +256,7 @@ void MakeBatteryTab(GameObject* content, GameObject* popups, InterfaceController
 void MakeItemsTab(GameObject* content, GameObject* popups, InterfaceController* ui)
 {
     auto* list = content->AddComponent<InsertedItemListController>();
-    MakeHint(content, "INSERTED_ITEMS_HINT", "A battery in your highest item multiplies its coins. Taking it out "
+    MakeTabHint(content, "INSERTED_ITEMS_HINT", "A battery in your highest item multiplies its coins. Taking it out "
              "takes 8 hours.");
     MakeScrollList(content, "Mask", "InsertedItemListWrap", 0.f, -22.f, contentWidth - 20.f, 476.f, 8.f);
     list->popupNoBatteryAvail = MakeNoticePopup(popups, "NoBatteryAvailPopup", ui, "NO_BATTERY_TITLE", "No battery",
@@ -333,7 +279,7 @@ void MakeItemsTab(GameObject* content, GameObject* popups, InterfaceController* 
 
 void MakeCoolerTab(GameObject* content, GameObject* popups, InterfaceController* ui)
 {
-    MakeHint(content, "COOLER_LIST_HINT", "Coolers pay with batteries and Bitcoin and keep their levels through "
+    MakeTabHint(content, "COOLER_LIST_HINT", "Coolers pay with batteries and Bitcoin and keep their levels through "
              "every reset.");
     GameObject* list = content->AddChild(std::string(CoolerListController::objectName));
     Place(list, {{0.f, 0.f}, {contentWidth, contentHeight}});
@@ -370,12 +316,6 @@ void MakeCoolerTab(GameObject* content, GameObject* popups, InterfaceController*
                         "Images/Crypta/coin_btc", NoticeClose::silent);
 }
 
-// A tab whose screens the game does not have yet says so instead of standing empty.
-void MakeNotYetTab(GameObject* content)
-{
-    MakeTranslatedLabel(content, "ComingSoon", "COMING_SOON_DESC", "This part of the game is still being built.",
-                        26, {{0.f, 0.f}, {900.f, 140.f}}, Palette::text);
-}
 }
 
 void BuildLabScene(Engine& engine, Scene&)
@@ -385,20 +325,14 @@ void BuildLabScene(Engine& engine, Scene&)
     auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();
     auto* shop = canvas->AddChild("LabShop")->AddComponent<LabShopController>();
 
-    GameObject* panel = MakeImage(canvas, "LabPanel", "Images/UI/panel", {{0.f, -14.f}, {panelWidth, panelHeight}});
-    GameObject* ribbon = MakeImage(panel, "Ribbon", "Images/UI/title_ribbon", {{0.f, 318.f}, {360.f, 90.f}});
-    Bold(MakeTranslatedLabel(ribbon, "Title", "LAB", "Lab", 34, {{0.f, 8.f}, {260.f, 60.f}}, Palette::navyDeep));
-    MakeBalances(panel, ui, {-430.f, 248.f});
-    auto goHome = ActionOn(ui, &InterfaceController::MoveToRoom, SceneNames::home);
-    MakeAnimatedButton(panel, "LabPanelCloseBtn", "Images/UI/btn_close", {{572.f, 292.f}, {76.f, 76.f}}, goHome);
-    panel->AddComponent<CloseOnBack>(goHome);
+    GameObject* panel = MakeShopPanel(canvas, shop, ui, "LabPanel", "LAB", "Lab");
 
     GameObject* popups = canvas->AddChild("LabPopups");
     popups->rect.size = canvas->rect.size;
-    GameObject* batteries = MakeTab(panel, shop, 0, "LAB_TAB_BATTERIES", "Batteries");
-    GameObject* items = MakeTab(panel, shop, 1, "LAB_TAB_ITEMS", "Items");
-    GameObject* coolers = MakeTab(panel, shop, 2, "LAB_TAB_COOLERS", "Coolers");
-    GameObject* sets = MakeTab(panel, shop, 3, "LAB_TAB_SETS", "Sets");
+    GameObject* batteries = MakeShopTab(panel, shop, "LAB_TAB_BATTERIES", "Batteries");
+    GameObject* items = MakeShopTab(panel, shop, "LAB_TAB_ITEMS", "Items");
+    GameObject* coolers = MakeShopTab(panel, shop, "LAB_TAB_COOLERS", "Coolers");
+    GameObject* sets = MakeShopTab(panel, shop, "LAB_TAB_SETS", "Sets");
     MakeBatteryTab(batteries, popups, ui);
     MakeItemsTab(items, popups, ui);
     MakeCoolerTab(coolers, popups, ui);
@@ -409,12 +343,7 @@ void BuildLabScene(Engine& engine, Scene&)
     MakeOfflineMiningPanel(canvas);
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
-    shop->panel = panel;
     shop->overlayController = overlay;
-    shop->tab1 = batteries->GetParent();
-    shop->tab2 = items->GetParent();
-    shop->tab3 = coolers->GetParent();
-    shop->tab4 = sets->GetParent();
 }
 
 void RegisterLabTemplates(Engine& engine)

@@ -15,6 +15,7 @@
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "upgrades/GameReset.h"
+#include "upgrades/GameUpgradePurchase.h"
 
 #include <string>
 #include <utility>
@@ -83,6 +84,11 @@ void InterfaceController::Start()
                 controller->UpdatePlayerMoney();
         });
     }
+    Handle<InterfaceController> self(this);
+    crystalsListener = GameUpgradePurchase::onActiveCrystalsChanged().AddListener([self] {
+        if(InterfaceController* controller = self.Get())
+            controller->UpdateCrystalsAmount();
+    });
     AnimateGiftBtn();
     UpdatePlayerLevel();
     UpdateCrystalsAmount();
@@ -91,6 +97,7 @@ void InterfaceController::Start()
 void InterfaceController::OnDestroy()
 {
     moneyListener.Reset();
+    crystalsListener.Reset();
     giftPulse.Kill();
 }
 

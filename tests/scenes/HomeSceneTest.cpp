@@ -82,7 +82,7 @@ TEST_F(HomeSceneTest, TheBarShowsMoneyEnergyAndTheHomeLevel)
 
 TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
 {
-    for(const char* button : {"ShopBtn", "WorkersBtn", "UpgradeBtn"})
+    for(const char* button : {"ShopBtn", "WorkersBtn"})
     {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Press(button));
@@ -97,6 +97,13 @@ TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
         EXPECT_EQ(notice->GetParent()->GetName(), "Popups");
         EXPECT_FALSE(Shown("Membrane"));
     }
+}
+
+TEST_F(HomeSceneTest, TheUpgradeButtonOpensTheUpgradeShop)
+{
+    ASSERT_TRUE(Press("UpgradeBtn"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Upgrade");
 }
 
 TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndOpensFromHomeLevelNine)
