@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "lab/BatteryController.h"
 #include "lab/BatteryListController.h"
+#include "lab/BatterySetController.h"
+#include "lab/BatterySetListController.h"
 #include "lab/CoolerController.h"
 #include "lab/CoolerListController.h"
 #include "lab/CountdownController.h"
@@ -14,6 +16,7 @@
 #include "lab/InsertedItemController.h"
 #include "lab/InsertedItemListController.h"
 #include "lab/LabShopController.h"
+#include "lab/PopupSetBuyResultController.h"
 #include "lab/PopupUpgradeCoolerController.h"
 #include "scenes/CloseOnBack.h"
 #include "scenes/HomeScene.h"
@@ -236,6 +239,51 @@ GameObject* BuildBitcoinPrice(GameObject* parent)
     return BuildPriceItem(parent, "BitcoinPrice", false);
 }
 
+GameObject* BuildBatterySetRow(GameObject* parent)
+{
+    constexpr float height = 100.f;
+    GameObject* row = MakeImage(parent, "BatterySet", "", {{0.f, 0.f}, {rowWidth, height}}, MarketPalette::row);
+    NoClicks(row);
+    auto* controller = row->AddComponent<BatterySetController>();
+    GameObject* icon = MakeImage(row, "Icon", "Images/crystals_chest", {{-505.f, 0.f}, {84.f, 84.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    NoClicks(icon);
+    Bold(MakeTranslatedLabel(row, "Id", "BATTERY_SET", "Battery set 1", 26, {{-250.f, 18.f}, {420.f, 36.f}},
+                             Palette::gold, Alignment::MiddleLeft, {{"setid", "1"}}));
+    MakeTranslatedLabel(row, "RandomDesc", "BATTERY_SET_DESC", "5 random batteries, levels 1-3", 20,
+                        {{-250.f, -20.f}, {420.f, 32.f}}, Palette::textMuted, Alignment::MiddleLeft,
+                        {{"totalrandomcrystals", "5"}, {"randomcrystallevel", "1-3"}});
+    GameObject* price = row->AddChild("Price");
+    Place(price, {{180.f, 0.f}, {220.f, 50.f}});
+    MakeImage(price, "EnergyIcon", "Images/crystal_icon", {{-80.f, 0.f}, {36.f, 36.f}})->GetComponent<Image>()
+        ->preserveAspect = true;
+    Bold(MakeLabel(price, "Amount", "", 26, {{20.f, 0.f}, {160.f, 50.f}}, Palette::text, Alignment::MiddleLeft));
+    for(GameObject* child : price->GetChildren())
+        NoClicks(child);
+    GameObject* buy = MakeAnimatedButton(row, "BuyAvailBtn", "Images/UI/btn_green", {{430.f, 0.f}, {220.f, 72.f}},
+                                         ActionOn(controller, &BatterySetController::BuySet), "Buy", 26);
+    TranslateLabel(buy->FindChild("Text"), "BATTERY_SET_BUY");
+    GameObject* notAvail = MakeAnimatedButton(row, "BuyNotAvailBtn", "Images/UI/btn_grey",
+                                              {{430.f, 0.f}, {220.f, 72.f}},
+                                              ActionOn(controller, &BatterySetController::BuyNotAvailable), "Buy", 26);
+    TranslateLabel(notAvail->FindChild("Text"), "BATTERY_SET_BUY");
+    buy->SetActive(false);
+    notAvail->SetActive(false);
+    return row;
+}
+
+GameObject* BuildBatteriesPack(GameObject* parent)
+{
+    GameObject* line = parent->AddChild("BatteriesPack");
+    Place(line, {{0.f, 0.f}, {96.f, 130.f}});
+    GameObject* icon = MakeImage(line, "Icon", "Images/batteries_1", {{0.f, 20.f}, {84.f, 84.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    Bold(MakeLabel(line, "Total", "", 26, {{0.f, -44.f}, {96.f, 36.f}}, Palette::gold));
+    for(GameObject* child : line->GetChildren())
+        NoClicks(child);
+    return line;
+}
+
 // ---- the scene ----
 
 void MakeBatteryTab(GameObject* content, GameObject* popups, InterfaceController* ui)
@@ -316,6 +364,42 @@ void MakeCoolerTab(GameObject* content, GameObject* popups, InterfaceController*
                         "Images/Crypta/coin_btc", NoticeClose::silent);
 }
 
+
+void MakeSetsTab(GameObject* content, GameObject* popups, InterfaceController* ui)
+{
+    MakeTabHint(content, "BATTERY_SETS_HINT", "Each set brings batteries of random levels. The better-luck cooler "
+                "raises the chance of the best one.");
+    GameObject* listObject = content->AddChild(std::string(BatterySetListController::objectName));
+    Place(listObject, {{0.f, 0.f}, {contentWidth, contentHeight}});
+    auto* list = listObject->AddComponent<BatterySetListController>();
+    MakeScrollList(listObject, "Mask", "BatterySetListWrap", 0.f, -22.f, contentWidth - 20.f, 476.f, 8.f);
+    list->popupNotEnoughCrystals = MakeNoticePopup(popups, "NotEnoughCrystalsPopup", ui, "NOT_ENOUGH_ENERGY_TITLE",
+                                                   "Not enough energy", "NOT_ENOUGH_ENERGY_DESC",
+                                                   "You need more energy for this. Reset the game to turn your "
+                                                   "crystals into energy.",
+                                                   "Images/crystal_icon_disabled");
+
+    GameObject* popup = MakeImage(popups, "SetBuyResultPopup", "Images/UI/popup_frame", {{0.f, 0.f}, {820.f, 480.f}});
+    auto* result = popup->AddComponent<PopupSetBuyResultController>();
+    GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, 220.f}, {440.f, 100.f}});
+    result->setHeader = Bold(MakeTranslatedLabel(ribbon, "SetHeader", "BATTERY_SET", "Battery set 1", 30,
+                                                 {{0.f, 10.f}, {360.f, 60.f}}, Palette::navyDeep, Alignment::MiddleCenter,
+                                                 {{"setid", "1"}}));
+    MakeTranslatedLabel(popup, "Caption", "BATTERY_SET_RESULT", "You got:", 26, {{0.f, 120.f}, {700.f, 40.f}},
+                        Palette::text);
+    GameObject* mask = popup->AddChild("Mask");
+    Place(mask, {{0.f, 10.f}, {760.f, 150.f}});
+    GameObject* packs = MakeLineHolder(mask, "BatteryPackList", {{0.f, 0.f}, {760.f, 150.f}}, 8.f);
+    packs->GetComponent<HorizontalLayoutGroup>()->childAlignment = Alignment::MiddleCenter;
+    auto close = ActionOn(result, &PopupSetBuyResultController::ClosePopup);
+    GameObject* ok = MakeAnimatedButton(popup, "SetBuyResultOkBtn", "Images/UI/btn_teal", {{0.f, -160.f}, {240.f, 76.f}},
+                                        close, "OK", 30);
+    TranslateLabel(ok->FindChild("Text"), "OK");
+    MakeAnimatedButton(popup, "SetBuyResultCloseBtn", "Images/UI/btn_close", {{376.f, 206.f}, {72.f, 72.f}}, close);
+    popup->AddComponent<CloseOnBack>(close);
+    popup->SetActive(false);
+    list->popupSetBuyResult = popup;
+}
 }
 
 void BuildLabScene(Engine& engine, Scene&)
@@ -336,7 +420,7 @@ void BuildLabScene(Engine& engine, Scene&)
     MakeBatteryTab(batteries, popups, ui);
     MakeItemsTab(items, popups, ui);
     MakeCoolerTab(coolers, popups, ui);
-    MakeNotYetTab(sets);
+    MakeSetsTab(sets, popups, ui);
 
     MakePlaceholders(canvas);
     MakeSaveNotice(canvas, {.banner = {0.f, -250.f}, .bannerWidth = 1000.f});
@@ -355,6 +439,8 @@ void RegisterLabTemplates(Engine& engine)
     resources.RegisterTemplate("prefabs/InsertBattery", BuildInsertBatteryRow);
     resources.RegisterTemplate("prefabs/IncreaseCoin", BuildIncreaseCoinLine);
     resources.RegisterTemplate("prefabs/cooler", BuildCoolerCard);
+    resources.RegisterTemplate("prefabs/BatterySet", BuildBatterySetRow);
+    resources.RegisterTemplate("prefabs/BatteriesPack", BuildBatteriesPack);
     resources.RegisterTemplate("prefabs/BatteryPrice", BuildBatteryPrice);
     resources.RegisterTemplate("prefabs/BitcoinPrice", BuildBitcoinPrice);
 }

@@ -1,5 +1,6 @@
 #include "ui/InterfaceController.h"
 
+#include "batteries/BatterySets.h"
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/InputEvents.h"
@@ -85,10 +86,12 @@ void InterfaceController::Start()
         });
     }
     Handle<InterfaceController> self(this);
-    crystalsListener = GameUpgradePurchase::onActiveCrystalsChanged().AddListener([self] {
+    auto redrawCrystals = [self] {
         if(InterfaceController* controller = self.Get())
             controller->UpdateCrystalsAmount();
-    });
+    };
+    crystalsListener = GameUpgradePurchase::onActiveCrystalsChanged().AddListener(redrawCrystals);
+    setCrystalsListener = BatterySets::onActiveCrystalsChanged().AddListener(redrawCrystals);
     AnimateGiftBtn();
     UpdatePlayerLevel();
     UpdateCrystalsAmount();
@@ -98,6 +101,7 @@ void InterfaceController::OnDestroy()
 {
     moneyListener.Reset();
     crystalsListener.Reset();
+    setCrystalsListener.Reset();
     giftPulse.Kill();
 }
 

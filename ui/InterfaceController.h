@@ -23,7 +23,8 @@ class Text;
 // Every field is set when the scene is built; any may be absent, and then the operations that need it skip that
 // part (an absent overlay is looked up as the scene object "Overlay"). While it lives after starting, this
 // controller redraws the money whenever the keeper changes it (GameDataController::onMoneyChanged), and the active
-// crystals whenever a purchase spends them (GameUpgradePurchase::onActiveCrystalsChanged).
+// crystals whenever a purchase spends them (GameUpgradePurchase::onActiveCrystalsChanged,
+// BatterySets::onActiveCrystalsChanged).
 //
 // Rewarded ads go to the game's reward dispatcher (GameServices::Rewards()), which says in the log when the build
 // has none.
@@ -125,6 +126,7 @@ private:
     Connection moneyListener;
     // Active crystals spent on a game upgrade or a battery set, while this interface lives.
     Connection crystalsListener;
+    Connection setCrystalsListener;
 };
 
 } // namespace crypta

@@ -265,3 +265,63 @@ TEST_F(LabWalk, ACoolerAtItsHighestLevelOnlyRefuses)
     EXPECT_FALSE(Shown("UpgradeCoolerPopup"));
     EXPECT_EQ(LastSound(), "Audio/btn_click_failure");
 }
+
+TEST_F(LabWalk, ABatterySetIsBoughtWithActiveCrystalsAndShowsWhatItBrought)
+{
+    StartRun(firstStart);
+    // Setup: active crystals come from a game reset, whose screen is not part of this walk; the player is given
+    // what set 1 costs and one short of it again.
+    Keeper().UpdatePlayerActiveCrystalsBy(990 + 989);
+    BuyItemsUpToNineAndOpenTheLab();
+    ASSERT_TRUE(Press("Tab4Btn"));
+    ASSERT_TRUE(TabOpen(4));
+    GameObject* list = Object("BatterySetListWrap");
+    ASSERT_EQ(list->ChildCount(), 7u);
+    GameObject* first = list->GetChildren()[0];
+    EXPECT_EQ(TextOf(first->FindChild("Id")), "Battery set 1");
+    EXPECT_EQ(TextOf(first->FindChild("Price/Amount")), "990");
+    EXPECT_EQ(TextOf(first->FindChild("RandomDesc")), "5 random batteries, levels 1-3");
+    EXPECT_EQ(TextOf(list->GetChildren()[5]->FindChild("RandomDesc")), "8 random batteries, levels 1-7");
+    EXPECT_TRUE(first->FindChild("BuyAvailBtn")->ActiveSelf());
+    EXPECT_TRUE(list->GetChildren()[1]->FindChild("BuyNotAvailBtn")->ActiveSelf());
+
+    // A double press buys one set: five batteries of levels 1 to 3 for 990 crystals.
+    ASSERT_TRUE(Press(first->FindChild("BuyAvailBtn"), 2));
+    ASSERT_TRUE(Shown("SetBuyResultPopup"));
+    EXPECT_EQ(TextOf(Object("SetHeader")), "Battery set 1");
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerActiveCrystals(), 989.);
+    EXPECT_EQ(TextOf(Object("CrystalAmount")), "989");
+    int shown = 0;
+    for(GameObject* line : Object("BatteryPackList")->GetChildren())
+    {
+        const std::string picture = PictureOf(line->FindChild("Icon"));
+        const int level = picture.back() - '0';
+        ASSERT_GE(level, 1);
+        ASSERT_LE(level, 3);
+        const int count = std::stoi(TextOf(line->FindChild("Total")).substr(2));
+        EXPECT_EQ(Keeper().GetBatteryAmount(level), count);
+        shown += count;
+    }
+    EXPECT_EQ(shown, 5);
+    const std::vector<int> stock = Keeper().GetBatteryList();
+
+    // Closing redraws the list with the new balance: 989 is one short.
+    ASSERT_TRUE(Press("SetBuyResultOkBtn"));
+    EXPECT_FALSE(Shown("SetBuyResultPopup"));
+    Frames(1);
+    first = Object("BatterySetListWrap")->GetChildren()[0];
+    ASSERT_TRUE(first->FindChild("BuyNotAvailBtn")->ActiveSelf());
+    ASSERT_TRUE(Press(first->FindChild("BuyNotAvailBtn")));
+    EXPECT_TRUE(Shown("NotEnoughCrystalsPopup"));
+    EXPECT_EQ(LastSound(), "Audio/btn_click_failure");
+    ASSERT_TRUE(Press("NotEnoughCrystalsOkBtn"));
+
+    // The batteries are in the battery list, and saved.
+    ASSERT_TRUE(Press("Tab1Btn"));
+    for(int level = 1; level <= 3; ++level)
+        EXPECT_EQ(BatteryRow(level) != nullptr, stock[level - 1] > 0) << level;
+    EndRun();
+    StartRun(firstStart + 1h);
+    EXPECT_EQ(Keeper().GetBatteryList(), stock);
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerActiveCrystals(), 989.);
+}
