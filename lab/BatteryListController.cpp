@@ -49,6 +49,8 @@ void BatteryListController::DrawBatteryList()
         GameObject* row = engine.Instantiate(rowTemplate, wrap);
         if(!row)
             break;
+        // A name of its own, so scripts reach the row of a level by its path.
+        row->SetName("BatteryRow" + std::to_string(level));
         if(auto* controller = row->GetComponent<BatteryController>())
         {
             controller->batteryLevel = level;

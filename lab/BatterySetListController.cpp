@@ -31,6 +31,7 @@ void BatterySetListController::DrawBatterySetList()
         GameObject* row = engine.Instantiate(rowTemplate, wrap);
         if(!row)
             return;
+        row->SetName("BatterySet" + std::to_string(set.setId));
         if(auto* controller = row->GetComponent<BatterySetController>())
         {
             controller->setId = set.setId;

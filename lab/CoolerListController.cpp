@@ -31,6 +31,7 @@ void CoolerListController::DrawCoolers()
         GameObject* card = engine.Instantiate(cardTemplate, wrap);
         if(!card)
             return;
+        card->SetName("Cooler" + std::to_string(index));
         if(auto* controller = card->GetComponent<CoolerController>())
         {
             controller->coolerId = index;

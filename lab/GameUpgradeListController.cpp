@@ -32,6 +32,7 @@ void GameUpgradeListController::DrawGameUpgrades()
         GameObject* row = engine.Instantiate(rowTemplate, wrap);
         if(!row)
             return;
+        row->SetName("GameUpgrade" + std::to_string(key));
         if(auto* controller = row->GetComponent<GameUpgradeControllerNew>())
         {
             controller->upgradeId = key;

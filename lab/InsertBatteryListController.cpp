@@ -29,6 +29,7 @@ void InsertBatteryListController::DrawInsertBatteryList()
         GameObject* row = engine.Instantiate(rowTemplate, wrap);
         if(!row)
             break;
+        row->SetName("InsertBattery" + std::to_string(level));
         if(auto* controller = row->GetComponent<InsertedBatteryController>())
         {
             controller->batteryLevel = level;

@@ -55,6 +55,8 @@ void InsertedItemListController::DrawInsertedItemList()
         GameObject* row = engine.Instantiate(rowTemplate, wrap);
         if(!row)
             break;
+        // A name of its own, so scripts reach the row of an item by its path.
+        row->SetName("InsertedItem" + std::to_string(i + 1));
         if(auto* controller = row->GetComponent<InsertedItemController>())
         {
             controller->itemLevel = static_cast<int>(i) + 1;
