@@ -325,3 +325,28 @@ TEST_F(LabWalk, ABatterySetIsBoughtWithActiveCrystalsAndShowsWhatItBrought)
     EXPECT_EQ(Keeper().GetBatteryList(), stock);
     EXPECT_DOUBLE_EQ(Keeper().GetPlayerActiveCrystals(), 989.);
 }
+
+TEST_F(LabWalk, ACountdownWithTheClockSetBackNeverShowsANegativeOrAbsurdTime)
+{
+    StartRun(firstStart);
+    BuyItemsUpToNineAndOpenTheLab();
+    // Setup: batteries as a set or a reward brings them.
+    Keeper().UpdateBatteryList(2, 10);
+    Keeper().UpdateBatteryList(9, 25);
+    ASSERT_TRUE(Press("Tab2Btn"));
+    ASSERT_TRUE(Press("Tab1Btn"));
+    EXPECT_EQ(UpgradePart(BatteryRow(9)), "none") << "level 9 has no upgrade";
+    ASSERT_TRUE(Press(BatteryRow(2)->FindChild("UpgradeAvailBtn")));
+    Frames(1);
+    ManualClock& clock = *engine->GetManualClock();
+    // The device clock goes back two days: the countdown shows at most the eight hours an upgrade takes.
+    clock.SetUtcNow(clock.UtcNow() - 48h);
+    Frames(2);
+    EXPECT_EQ(TextOf(BatteryRow(2)->FindChild("UpgradeProcess/Clock/Countdown")), "08:00:00");
+    // And forward past the end: the upgrade completes on screen, no time below zero is ever shown.
+    clock.SetUtcNow(clock.UtcNow() + 72h);
+    Frames(2);
+    EXPECT_EQ(UpgradePart(BatteryRow(2)), "UpgradeNotAvailBtn");
+    ASSERT_NE(BatteryRow(3), nullptr);
+    EXPECT_EQ(Keeper().GetBatteryAmount(3), 1);
+}
