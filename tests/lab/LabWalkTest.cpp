@@ -335,6 +335,7 @@ TEST_F(LabWalk, ACountdownWithTheClockSetBackNeverShowsANegativeOrAbsurdTime)
     Keeper().UpdateBatteryList(9, 25);
     ASSERT_TRUE(Press("Tab2Btn"));
     ASSERT_TRUE(Press("Tab1Btn"));
+    ASSERT_NE(BatteryRow(9), nullptr);
     EXPECT_EQ(UpgradePart(BatteryRow(9)), "none") << "level 9 has no upgrade";
     ASSERT_TRUE(Press(BatteryRow(2)->FindChild("UpgradeAvailBtn")));
     Frames(1);
@@ -346,7 +347,7 @@ TEST_F(LabWalk, ACountdownWithTheClockSetBackNeverShowsANegativeOrAbsurdTime)
     // And forward past the end: the upgrade completes on screen, no time below zero is ever shown.
     clock.SetUtcNow(clock.UtcNow() + 72h);
     Frames(2);
-    EXPECT_EQ(UpgradePart(BatteryRow(2)), "UpgradeNotAvailBtn");
+    EXPECT_EQ(BatteryRow(2), nullptr) << "no level-2 battery is left and none is upgrading";
     ASSERT_NE(BatteryRow(3), nullptr);
     EXPECT_EQ(Keeper().GetBatteryAmount(3), 1);
 }
