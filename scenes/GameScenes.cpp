@@ -7,6 +7,8 @@
 #include "i18n/Localize.h"
 #include "scenes/BankScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/LabScene.h"
+#include "scenes/UpgradeScene.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
@@ -104,10 +106,14 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
     engine.RegisterScene(std::string(SceneNames::shop), BuildShopScene);
     engine.RegisterScene(std::string(SceneNames::workers), BuildWorkersScene);
+    engine.RegisterScene(std::string(SceneNames::lab), BuildLabScene);
+    engine.RegisterScene(std::string(SceneNames::upgrade), BuildUpgradeScene);
     RegisterMarketTemplates(engine);
     RegisterShopTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
     RegisterLeaderboardTemplates(engine);
+    RegisterLabTemplates(engine);
+    RegisterUpgradeTemplates(engine);
 }
 
 } // namespace crypta

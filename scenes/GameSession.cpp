@@ -1,5 +1,6 @@
 #include "scenes/GameSession.h"
 
+#include "batteries/BatterySets.h"
 #include "batteries/BatteryStock.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
@@ -45,6 +46,7 @@ void InstallGameState(Engine& engine)
     session.Install<ItemPurchase::State>();
     session.Install<WorkerHire::State>();
     session.Install<BatteryStock::State>();
+    session.Install<BatterySets::State>();
     session.Install<CoolerData::State>();
     session.Install<GameUpgradeData::State>();
     session.Install<GameUpgradePurchase::State>();

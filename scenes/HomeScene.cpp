@@ -56,7 +56,7 @@ GameObject* MakeNavButton(GameObject* bar, std::string name, std::string icon, f
 }
 
 // The top band: home level, money and energy, and the way to the upgrades.
-void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameObject>& comingSoon)
+void MakeTopBar(GameObject* canvas, InterfaceController* ui)
 {
     GameObject* bar = MakeImage(canvas, "TopBar", "", {{0.f, topBarY}, {1280.f, 76.f}}, MarketPalette::panel);
     GameObject* badge = MakeImage(bar, "LevelBadge", "", {{-545.f, 0.f}, {170.f, 54.f}}, Palette::navyLight);
@@ -65,19 +65,9 @@ void MakeTopBar(GameObject* canvas, InterfaceController* ui, const Handle<GameOb
                                                   Alignment::MiddleCenter, {{"homelevel", "1"}});
     avatarLevel->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     MakeBalances(bar, ui, {-300.f, 0.f});
-    Engine& engine = canvas->GetEngine();
-    Handle<InterfaceController> handle(ui);
     GameObject* upgrade = MakeAnimatedButton(bar, "UpgradeBtn", "Images/home_upgrade_player",
                                              {{520.f, 0.f}, {220.f, 66.f}},
-                                             [&engine, handle, comingSoon] {
-                                                 InterfaceController* c = handle.Get();
-                                                 if(!c)
-                                                     return;
-                                                 if(engine.HasScene(SceneNames::upgrade))
-                                                     c->UpgradePlayer();
-                                                 else
-                                                     c->ShowPopup(comingSoon.Get());
-                                             });
+                                             ActionOn(ui, &InterfaceController::UpgradePlayer));
     GameObject* next = MakeTranslatedLabel(upgrade, "Level", "HOME_NEXT_LEVEL", "Level 2", 24,
                                            {{22.f, 4.f}, {150.f, 50.f}}, Palette::navyDeep, Alignment::MiddleCenter,
                                            {{"homenextlevel", "2"}});
@@ -142,16 +132,9 @@ void MakeBottomBar(GameObject* canvas, InterfaceController* ui, const Handle<Gam
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::shop); });
     MakeNavButton(bar, "WorkersBtn", "Images/UI/nav_workers", 60.f, "NAV_WORKERS", "Workers",
                   [&engine, handle, comingSoon] { GoTo(engine, handle, comingSoon, SceneNames::workers); });
-    MakeNavButton(bar, "LabBtn", "Images/UI/nav_lab", 180.f, "NAV_LAB", "Lab", [&engine, handle, comingSoon] {
-        InterfaceController* c = handle.Get();
-        if(!c)
-            return;
-        // A closed lab says so; an open one goes there once the lab exists.
-        if(!c->IsLabAccessable() || engine.HasScene(SceneNames::lab))
-            c->MoveToRoom(SceneNames::lab);
-        else
-            c->ShowPopup(comingSoon.Get());
-    });
+    // Below home level 9 the interface shows the lab-closed popup instead.
+    MakeNavButton(bar, "LabBtn", "Images/UI/nav_lab", 180.f, "NAV_LAB", "Lab",
+                  ActionOn(ui, &InterfaceController::MoveToRoom, SceneNames::lab));
 }
 }
 
@@ -206,13 +189,13 @@ void BuildHomeScene(Engine& engine, Scene&)
     GameObject* labClosed = MakeNoticePopup(popups, "LabClosedPopup", ui, "LAB_CLOSED_TITLE", "Lab closed",
                                             "LAB_CLOSED_DESC", "The lab opens at home level 9. Buy items for your "
                                             "room to raise your level.",
-                                            "Images/UI/lock");
+                                            "Images/UI/lock", NoticeClose::silent);
     Handle<GameObject> comingSoonHandle(comingSoon);
     Handle<GameObject> leaderboard(MakeLeaderboardPopup(popups, ui));
     Handle<GameObject> settings(MakeSettingsPopup(popups, ui, AddLanguagePopup(popups)));
     MakeReviewPopup(popups, ui);
 
-    MakeTopBar(canvas, ui, comingSoonHandle);
+    MakeTopBar(canvas, ui);
     MakeTopBarPopupButtons(canvas, ui, MakeBonusMiningPopup(popups, ui), MakeResetPopup(popups, ui));
     // The world leaderboard, from the top band.
     Handle<InterfaceController> uiHandle(ui);

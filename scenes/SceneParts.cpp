@@ -201,14 +201,15 @@ GameObject* MakeCryptaInfoPopup(GameObject* canvas)
 
 GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceController* interface,
                             std::string_view titleKey, std::string titleFallback, std::string_view messageKey,
-                            std::string messageFallback, std::string picture)
+                            std::string messageFallback, std::string picture, NoticeClose closing)
 {
     // "ComingSoonPopup" has "ComingSoonOkBtn": a name of its own, so scripts press it without a path.
     std::string okName = name.substr(0, name.rfind("Popup")) + "OkBtn";
     GameObject* popup = MakeImage(holder, std::move(name), "Images/UI/popup_frame", {{0.f, 0.f}, {600.f, 420.f}});
-    GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, 196.f}, {400.f, 100.f}});
-    GameObject* title = MakeTranslatedLabel(ribbon, "Title", titleKey, std::move(titleFallback), 30,
-                                            {{0.f, 10.f}, {300.f, 60.f}}, Palette::navyDeep);
+    // Wide enough for a title of three or four words in every language ("Not enough batteries" in Spanish).
+    GameObject* ribbon = MakeImage(popup, "Ribbon", "Images/UI/title_ribbon", {{0.f, 196.f}, {500.f, 100.f}});
+    GameObject* title = MakeTranslatedLabel(ribbon, "Title", titleKey, std::move(titleFallback), 28,
+                                            {{0.f, 10.f}, {410.f, 60.f}}, Palette::navyDeep);
     title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
     GameObject* icon = MakeImage(popup, "Icon", std::move(picture), {{0.f, 70.f}, {110.f, 110.f}});
     icon->GetComponent<Image>()->preserveAspect = true;
@@ -216,9 +217,16 @@ GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceContr
                         Palette::text);
     Handle<InterfaceController> ui(interface);
     Handle<GameObject> self(popup);
-    auto close = [ui, self] {
-        if(InterfaceController* c = ui.Get())
+    auto close = [ui, self, closing] {
+        InterfaceController* c = ui.Get();
+        if(!c)
+            return;
+        if(closing == NoticeClose::withClick)
             c->ClosePopup(self.Get());
+        else if(OverlayController* overlay = c->overlayController.Get())
+            overlay->ClosePopup(self.Get());
+        else if(OverlayController* found = OverlayController::InScene(c->GetEngine()))
+            found->ClosePopup(self.Get());
     };
     GameObject* ok = MakeAnimatedButton(popup, okName, "Images/UI/btn_teal", {{0.f, -150.f}, {240.f, 76.f}}, close,
                                         "OK", 30);

@@ -49,11 +49,16 @@ void MakeBalances(GameObject* parent, InterfaceController* interface, Vector2 po
 // The crypta information popup, hidden under the holder "CryptaInfo" (a child of canvas covering it).
 GameObject* MakeCryptaInfoPopup(GameObject* canvas);
 
+// Whether a notice's OK button (and the back key) closes it with the click sound: the lab-closed notice closes
+// silently.
+enum class NoticeClose { withClick, silent };
+
 // A hidden notice popup under holder: a title ribbon, a picture, a message and an OK button that closes it
 // through the interface's overlay. The popup "<X>Popup" has the button "<X>OkBtn".
 GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceController* interface,
                             std::string_view titleKey, std::string titleFallback, std::string_view messageKey,
-                            std::string messageFallback, std::string picture);
+                            std::string messageFallback, std::string picture,
+                            NoticeClose closing = NoticeClose::withClick);
 
 // The objects later parts of the game fill, present now so that they are found by name: "Adv" (the reward
 // dispatcher's object, still without its dispatcher) and "Tutorial" (the tutorial's object, still without its

@@ -21,7 +21,7 @@
 #include "shop/MiningCheckboxController.h"
 #include "shop/PopupResetGameController.h"
 #include "shop/PopupSelectUpgradeItemController.h"
-#include "shop/ShopPanelController.h"
+#include "ui/ShopPanelController.h"
 #include "shop/WorkerCheckboxMaxUpgradeController.h"
 #include "shop/WorkerController.h"
 #include "shop/WorkerListController.h"

@@ -1,5 +1,6 @@
 #include "ui/InterfaceController.h"
 
+#include "batteries/BatterySets.h"
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/InputEvents.h"
@@ -15,6 +16,7 @@
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 #include "upgrades/GameReset.h"
+#include "upgrades/GameUpgradePurchase.h"
 
 #include <string>
 #include <utility>
@@ -83,6 +85,13 @@ void InterfaceController::Start()
                 controller->UpdatePlayerMoney();
         });
     }
+    Handle<InterfaceController> self(this);
+    auto redrawCrystals = [self] {
+        if(InterfaceController* controller = self.Get())
+            controller->UpdateCrystalsAmount();
+    };
+    crystalsListener = GameUpgradePurchase::onActiveCrystalsChanged().AddListener(redrawCrystals);
+    setCrystalsListener = BatterySets::onActiveCrystalsChanged().AddListener(redrawCrystals);
     AnimateGiftBtn();
     UpdatePlayerLevel();
     UpdateCrystalsAmount();
@@ -91,6 +100,8 @@ void InterfaceController::Start()
 void InterfaceController::OnDestroy()
 {
     moneyListener.Reset();
+    crystalsListener.Reset();
+    setCrystalsListener.Reset();
     giftPulse.Kill();
 }
 

@@ -22,7 +22,9 @@ class Text;
 
 // Every field is set when the scene is built; any may be absent, and then the operations that need it skip that
 // part (an absent overlay is looked up as the scene object "Overlay"). While it lives after starting, this
-// controller redraws the money whenever the keeper changes it (GameDataController::onMoneyChanged).
+// controller redraws the money whenever the keeper changes it (GameDataController::onMoneyChanged), and the active
+// crystals whenever a purchase spends them (GameUpgradePurchase::onActiveCrystalsChanged,
+// BatterySets::onActiveCrystalsChanged).
 //
 // Rewarded ads go to the game's reward dispatcher (GameServices::Rewards()), which says in the log when the build
 // has none.
@@ -122,6 +124,9 @@ private:
     Connection homeItemListener;
     // The keeper's money changes, while this interface lives.
     Connection moneyListener;
+    // Active crystals spent on a game upgrade or a battery set, while this interface lives.
+    Connection crystalsListener;
+    Connection setCrystalsListener;
 };
 
 } // namespace crypta

@@ -102,6 +102,14 @@ bool CoolerUpgrade::Pay(const CoolerUpgradeOffer& offer, const CoolerPrice& pric
                    std::to_string(offer.coolerLevel) + ".");
         return false;
     }
+    // An offer made at an earlier level (a second press on a popup that already paid) would pay again for the
+    // level just bought.
+    if(offer.coolerLevel != CoolerData::GetCooler(offer.coolerId).GetLevel())
+    {
+        Log::Error("CoolerUpgrade: the offer for cooler " + std::to_string(offer.coolerId) + " was made at level " +
+                   std::to_string(offer.coolerLevel) + ", which the cooler has left; nothing paid.");
+        return false;
+    }
     if(!IsAffordable(price))
     {
         Log::Error("CoolerUpgrade: the raise of cooler " + std::to_string(offer.coolerId) +

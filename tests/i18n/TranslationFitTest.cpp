@@ -17,6 +17,7 @@
 #include "i18n/LocalizationManager.h"
 #include "i18n/Localize.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 #include "state/SceneNames.h"
 #include "tests/common/HeadlessGame.h"
 
@@ -150,7 +151,7 @@ bool SplitsAWord(const TextLines& laid, size_t line)
 // The game's scenes with the real fonts installed as the text measurer.
 class TranslationFit : public HeadlessGame {
 protected:
-    void AddGameObjects() override { RegisterGameScenes(*engine); }
+    void AddGameObjects() override { StartGame(*engine); }
 
     void SetUp() override
     {

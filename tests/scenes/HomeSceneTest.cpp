@@ -80,35 +80,45 @@ TEST_F(HomeSceneTest, TheBarShowsMoneyEnergyAndTheHomeLevel)
     EXPECT_EQ(TextOf(Object("UpgradeBtn")->FindChild("Level")), Translated("HOME_NEXT_LEVEL", "homenextlevel", "2"));
 }
 
-TEST_F(HomeSceneTest, ScreensStillToComeOpenTheComingSoonNotice)
+TEST_F(HomeSceneTest, EveryNavigationButtonOpensItsScreen)
 {
-    for(const char* button : {"UpgradeBtn"})
+    // No screen of the home's bars is still to come: each button leads to its scene (the lab has its own test).
+    const std::pair<const char*, std::string_view> buttons[] = {
+        {"ShopBtn", SceneNames::shop}, {"WorkersBtn", SceneNames::workers}, {"UpgradeBtn", SceneNames::upgrade}};
+    for(const auto& [button, scene] : buttons)
     {
         SCOPED_TRACE(button);
+        Load(SceneNames::home);
         ASSERT_TRUE(Press(button));
-        Frames(1);
-        EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
-        GameObject* notice = Object("ComingSoonPopup");
-        ASSERT_TRUE(notice->ActiveInHierarchy());
-        EXPECT_EQ(notice->GetParent()->GetName(), "Overlay");
-        EXPECT_TRUE(Shown("Membrane"));
-        ASSERT_TRUE(Press("ComingSoonOkBtn"));
-        EXPECT_FALSE(notice->ActiveSelf());
-        EXPECT_EQ(notice->GetParent()->GetName(), "Popups");
-        EXPECT_FALSE(Shown("Membrane"));
+        Frames(2);
+        EXPECT_EQ(engine->ActiveSceneName(), scene);
+        EXPECT_FALSE(Shown("ComingSoonPopup"));
     }
 }
 
-TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndIsStillToComeWhenOpen)
+TEST_F(HomeSceneTest, TheUpgradeButtonOpensTheUpgradeShop)
 {
+    ASSERT_TRUE(Press("UpgradeBtn"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Upgrade");
+}
+
+TEST_F(HomeSceneTest, TheLabSaysWhenItIsClosedAndOpensFromHomeLevelNine)
+{
+    auto& audio = dynamic_cast<SilentAudioDevice&>(engine->Audio());
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_TRUE(Shown("LabClosedPopup"));
     EXPECT_FALSE(Shown("ComingSoonPopup"));
+    size_t sounds = audio.played.size();
     ASSERT_TRUE(Press("LabClosedOkBtn"));
+    EXPECT_FALSE(Shown("LabClosedPopup"));
+    EXPECT_EQ(audio.played.size(), sounds) << "the lab-closed notice closes without a sound";
     Keeper().UpdatePurchasedItemList(0, 9, true);
     ASSERT_TRUE(Press("LabBtn"));
     EXPECT_FALSE(Shown("LabClosedPopup"));
-    EXPECT_TRUE(Shown("ComingSoonPopup")) << "home level 9 opens the lab, which is not built yet";
+    EXPECT_FALSE(Shown("ComingSoonPopup"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Lab");
 }
 
 TEST_F(HomeSceneTest, AClickOnTheRoomMinesEvenThroughAFallingCoinAndTheBarsTakeTheirOwn)
@@ -151,11 +161,11 @@ TEST_F(HomeSceneTest, BothMiningButtonsMineLikeTheRoom)
 TEST_F(HomeSceneTest, TheBackKeyClosesTheTopmostPopupOnly)
 {
     ASSERT_TRUE(Press(HomeRow(2)));
-    ASSERT_TRUE(Press("UpgradeBtn"));
+    ASSERT_TRUE(Press("ResetBtn"));
     ASSERT_TRUE(Shown("CryptaInfoPopup"));
-    ASSERT_TRUE(Shown("ComingSoonPopup"));
+    ASSERT_TRUE(Shown("PopupResetGame"));
     Back();
-    EXPECT_FALSE(Shown("ComingSoonPopup"));
+    EXPECT_FALSE(Shown("PopupResetGame"));
     EXPECT_TRUE(Shown("CryptaInfoPopup"));
     Back();
     EXPECT_FALSE(Shown("CryptaInfoPopup"));

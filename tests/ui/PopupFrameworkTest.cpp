@@ -12,6 +12,8 @@
 #include "ui/MaskScrollbarController.h"
 #include "ui/OverlayController.h"
 #include "ui/PopupManagerController.h"
+#include "ui/PopupNextLevelNotEnoughMoneyController.h"
+#include "i18n/Localize.h"
 #include "ui/SingletonPopup.h"
 
 #include <map>
@@ -226,6 +228,28 @@ TEST_F(PopupTest, SmallComponentsBringToFrontCloseAndOpenThroughTheOverlay)
     EXPECT_FALSE(help->ActiveSelf());
     EXPECT_FALSE(membrane->ActiveSelf());
     EXPECT_EQ(Played(clickSound), clicks + 3);
+}
+
+TEST_F(PopupTest, TheNextLevelPopupShowsThePriceItWasGivenAndComesToTheFront)
+{
+    GameObject* home = canvas->AddChild("Home");
+    GameObject* popup = HiddenPopup(home, "NextLevel");
+    home->AddChild("Later");
+    GameObject* label = popup->AddChild("Price");
+    label->AddComponent<Text>();
+    Localize* localize = Localize::Bind(label, "NEXT_LEVEL_PRICE", {{"nextlevelprice", "0"}});
+    auto* controller = popup->AddComponent<PopupNextLevelNotEnoughMoneyController>();
+    controller->nextLevel = label;
+    controller->nextLevelPrice = 2.5e6;
+    popup->SetActive(true);
+    EXPECT_EQ(popup->GetSiblingIndex(), 1);
+    ASSERT_NE(localize, nullptr);
+    ASSERT_NE(localize->GetStringParameter("nextlevelprice"), nullptr);
+    EXPECT_EQ(localize->GetStringParameter("nextlevelprice")->value, "2.5M");
+    long clicks = Played(clickSound);
+    controller->ClosePopup();
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(Played(clickSound), clicks + 1);
 }
 
 TEST_F(PopupTest, AMaskedListOpensAtItsTopLeft)

@@ -112,6 +112,22 @@ TEST_F(CoolerPurchaseTest, ADiscountedPurchasePaysTheDiscountedPrice)
     EXPECT_EQ(CoolerData::GetCooler(1).GetLevel(), 2);
 }
 
+TEST_F(CoolerPurchaseTest, AnOfferPaidOnceIsNotPaidAgain)
+{
+    // A second press of the purchase popup hands the same offer again: it was made at a level the cooler left.
+    LogCapture log;
+    SetBatteries(1, 5);
+    SetBitcoin(100);
+    const CoolerUpgradeOffer offer = CoolerUpgrade::MakeOffer(1);
+    ASSERT_TRUE(CoolerUpgrade::PayRealPrice(offer));
+    EXPECT_FALSE(CoolerUpgrade::PayRealPrice(offer));
+    EXPECT_FALSE(CoolerUpgrade::PayDiscountPrice(offer));
+    EXPECT_EQ(keeper->GetBatteryAmount(1), 4);
+    EXPECT_EQ(CryptaData::GetBitcoinAmount(), 95.);
+    EXPECT_EQ(CoolerData::GetCooler(1).GetLevel(), 2);
+    EXPECT_TRUE(log.Contains("which the cooler has left"));
+}
+
 TEST_F(CoolerPurchaseTest, AnUnaffordableOrMaximalRaiseChangesNothing)
 {
     LogCapture log;
