@@ -5,6 +5,8 @@
 #include "backend/sdl/Bidi.h"
 #endif
 #include "i18n/ArabicShaper.h"
+#include "rewards/AdvDispatcher.h"
+#include "rewards/PlaceholderAdNetwork.h"
 #include "services/GameServices.h"
 
 #include <memory>
@@ -18,11 +20,13 @@ void InstallGameServices(Engine& engine, const GameOptions& options)
 #ifdef CRYPTA_HAS_WINDOW
     ArabicShaper::InstallFunction(Bidi::ShapeArabicForDisplay);
 #endif
-    // No implementation of these exists in this build yet; each keeps the form that says so once and fails
+    // No implementation of the others exists in this build yet; each keeps the form that says so once and fails
     // honestly. A real one is installed here, the only place the game's services are chosen.
     GameServices& services = GameServices::Current();
-    services.adNetwork = std::make_shared<AdNetworkNotAvailable>();
-    services.rewards = std::make_shared<RewardDispatcherNotAvailable>();
+    // The desktop build has no advertising network: its ads are placeholder screens in the game's own tree, and
+    // the shown scene's reward dispatcher pays for them.
+    services.adNetwork = std::make_shared<PlaceholderAdNetwork>();
+    services.rewards = std::make_shared<AdvDispatcher>();
     services.leaderboard = std::make_shared<LeaderboardNotAvailable>();
     services.remoteConfig = std::make_shared<RemoteConfigNotAvailable>();
     services.analytics = std::make_shared<AnalyticsNotAvailable>();

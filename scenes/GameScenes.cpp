@@ -9,6 +9,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
 #include "state/GameParams.h"
@@ -102,6 +103,7 @@ void RegisterGameScenes(Engine& engine)
     engine.RegisterScene(std::string(SceneNames::bank), BuildBankScene);
     RegisterMarketTemplates(engine);
     RegisterOfflineMiningTemplates(engine);
+    RegisterRewardTemplates(engine);
 }
 
 } // namespace crypta

@@ -13,6 +13,8 @@
 #include "services/GameServices.h"
 #include "catalogues/ItemData.h"
 #include "catalogues/WorkerData.h"
+#include "rewards/AdManager.h"
+#include "rewards/AdvController.h"
 #include "staff/ItemPurchase.h"
 #include "staff/WorkerHire.h"
 #include "state/GameDataController.h"
@@ -49,6 +51,8 @@ void InstallGameState(Engine& engine)
     session.Install<GameSoundsController::State>();
     session.Install<InterfaceController::State>();
     session.Install<SingletonPopups>();
+    session.Install<AdManager::State>();
+    session.Install<AdvController::State>();
     session.Install<CloseOnBack::State>();
 }
 
@@ -64,6 +68,7 @@ void AddSingleInstances(Engine& engine)
     music->loop = true;
     sounds->sound = effects;
     sounds->music = music;
+    engine.CreateObject("AdManager")->AddComponent<AdManager>();
 }
 
 void StartGame(Engine& engine)

@@ -13,6 +13,7 @@
 #include "scenes/HomeRoom.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SceneParts.h"
 #include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
@@ -190,6 +191,7 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeCryptaInfoPopup(canvas);
     MakePlaceholders(canvas);
     MakeOfflineMiningPanel(canvas);
+    MakeRewardDispatcher(canvas, ui);
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
 }
