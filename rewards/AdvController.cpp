@@ -107,6 +107,8 @@ void AdvController::PlayRandomGiftAdv()
 
 void AdvController::PlayDroppingGiftAdv()
 {
+    // Its close loads the dropping gift's own placement again (not the gift popup's), so that the next box that
+    // falls has its ad ready.
     Handle<AdvController> self(this);
     if(AdManager* ads = Ads())
         ads->ShowRewardedAd(
@@ -118,7 +120,7 @@ void AdvController::PlayDroppingGiftAdv()
             {},
             [self] {
                 if(AdvController* c = self.Get())
-                    c->PrepareRandomGiftAdv();
+                    c->PrepareDroppingGiftAdv();
             },
             false);
 }

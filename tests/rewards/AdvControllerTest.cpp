@@ -1,0 +1,247 @@
+// The reward dispatcher in the home scene: what each reward kind credits, the rows of the reward popup, the claim
+// of an ad gift, and the operations' ads with their placements.
+
+#include "economy/CryptaData.h"
+#include "economy/MiningData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rewards/PopupAdvRewardController.h"
+#include "rewards/AdManager.h"
+#include "rewards/AdvController.h"
+#include "rewards/AdvDispatcher.h"
+#include "scenes/GameSession.h"
+#include "state/SceneNames.h"
+#include "state/Util.h"
+#include "tests/common/HeadlessGame.h"
+#include "tests/rewards/ScriptedAdNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace crypta;
+
+namespace {
+
+class AdvControllerTest : public HeadlessGame {
+protected:
+    AdvControllerTest() : HeadlessGame({.quietLog = true}) {}
+
+    void AddGameObjects() override
+    {
+        GameServices::Current().adNetwork = network;
+        GameServices::Current().rewards = std::make_shared<AdvDispatcher>();
+        StartGame(*engine);
+        keeper = GameDataController::engine;
+        engine->LoadScene(SceneNames::home);
+        Frame(3);
+        adv = AdvController::current;
+        ASSERT_NE(adv, nullptr);
+        ASSERT_EQ(adv->GetGameObject()->GetName(), "Adv");
+    }
+
+    void Frame(int count = 1)
+    {
+        for(int i = 0; i < count; ++i)
+            engine->Frame(1. / 60.);
+    }
+    struct Row {
+        std::string name;
+        std::string amount;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> Rows()
+    {
+        std::vector<Row> rows;
+        for(GameObject* row : adv->rewardList->GetChildren())
+            rows.push_back({row->GetName(), row->FindChild("Amount")->GetComponent<Text>()->text});
+        return rows;
+    }
+    bool PopupShown() { return engine->FindIncludingInactive("PopupAdvReward")->ActiveInHierarchy(); }
+    static std::string X(double amount) { return "x " + Util::FormatNumber(amount); }
+
+    std::shared_ptr<ScriptedAdNetwork> network = std::make_shared<ScriptedAdNetwork>();
+    AdvController* adv = nullptr;
+};
+
+TEST_F(AdvControllerTest, TheRandomRewardByItsDraw)
+{
+    struct Case {
+        int draw;
+        double crystals, money;
+        const char* row;
+        double credited;   // to the crystals, the money or the best crypta
+    };
+    const Case cases[] = {
+        {0, 500., 0., "RewardEnergyRow", 10.1},        // below ten: 10.1, not 10
+        {34, 1000., 0., "RewardEnergyRow", 10.},
+        {20, 5000., 0., "RewardEnergyRow", 50.},
+        {35, 0., 1.e6, "RewardMoneyRow", 200000.},     // at least 200000
+        {69, 0., 4.e7, "RewardMoneyRow", 400000.},
+        {70, 0., 0., "RewardCryptaRow", 500.},         // no mining: at least 500
+        {99, 0., 0., "RewardCryptaRow", 500.},
+    };
+    for(const Case& c : cases)
+    {
+        SCOPED_TRACE(c.draw);
+        keeper->UpdatePlayerActiveCrystalsBy(c.crystals - keeper->GetPlayerActiveCrystals());
+        SetMoney(c.money);
+        double crypta = CryptaData::GetCryptaAmount(adv->freeCryptaLogoIndex);
+        adv->ShowRewardPopup("randomreward", c.draw);
+        std::string suffix = std::string(c.row) == "RewardMoneyRow" ? " $" : "";
+        EXPECT_EQ(Rows(), (std::vector<Row>{{c.row, X(c.credited) + suffix}}));
+        if(std::string(c.row) == "RewardEnergyRow")
+            EXPECT_DOUBLE_EQ(keeper->GetPlayerActiveCrystals(), c.crystals + c.credited);
+        else if(std::string(c.row) == "RewardMoneyRow")
+            EXPECT_DOUBLE_EQ(keeper->GetPlayerMoney(), c.money + c.credited);
+        else
+            EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(adv->freeCryptaLogoIndex), crypta + c.credited);
+        EXPECT_TRUE(PopupShown());
+        Frame();
+    }
+    EXPECT_EQ(adv->rewardList->GetChildren().size(), 1u) << "each reward replaces the rows of the last";
+}
+
+TEST_F(AdvControllerTest, TheOffersAndTheWatchPoint)
+{
+    adv->freeMoneyAmount = 250000.;
+    adv->ShowRewardPopup("free_money");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardMoneyRow", X(250000.) + " $"}}));
+    EXPECT_DOUBLE_EQ(keeper->GetPlayerMoney(), 250000.);
+
+    double crystals = keeper->GetPlayerActiveCrystals();
+    adv->freeEnergyAmount = 10.1;
+    adv->ShowRewardPopup("free_energy");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardEnergyRow", X(10.1)}}));
+    EXPECT_DOUBLE_EQ(keeper->GetPlayerActiveCrystals(), crystals + 10.1);
+
+    int points = keeper->GetAdWatchPoints();
+    int redrawn = 0;
+    adv->onWatchPointsChanged = [&redrawn] { ++redrawn; };
+    adv->ShowRewardPopup("ad_watch_point");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardWatchPointRow", "x 1"}}));
+    EXPECT_EQ(keeper->GetAdWatchPoints(), points + 1);
+    EXPECT_EQ(redrawn, 1);
+}
+
+TEST_F(AdvControllerTest, TheFreeCryptaIsAHundredTimesTheBestCryptasMiningAndAtLeast500)
+{
+    int best = adv->freeCryptaLogoIndex;
+    EXPECT_EQ(best, 3) << "the starting item mines cryptas 1 to 3";
+    Crypta* crypta = CryptaData::FindCoinData(best);
+    ASSERT_NE(crypta, nullptr);
+    for(auto [mining, reward] : {std::pair{3., 500.}, std::pair{7., 700.}})
+    {
+        crypta->UpdatePlayerMining(mining);
+        double before = CryptaData::GetCryptaAmount(best);
+        adv->ShowRewardPopup("freecrypta");
+        EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(best), before + reward) << mining;
+        EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardCryptaRow", X(reward)}}));
+        Frame();
+    }
+    GameObject* logo = adv->rewardList->GetChildren().at(0)->FindChild("Logo");
+    EXPECT_TRUE(logo->ActiveSelf());
+    EXPECT_EQ(logo->GetComponent<Image>()->GetPicturePath(), "Images/CryptaAdv/logo_" + crypta->GetCode());
+}
+
+TEST_F(AdvControllerTest, TheDoubledHaulIsPaidOnceInCryptaOrderAndSettlesTheTimeAway)
+{
+    GameDataController::SetIsOfflineMiningCollected(false);
+    Clock().SetUtcNow(Now() + std::chrono::hours(2));
+    adv->offlineMinedCryptaList = {{3, 1.5}, {2, 40.}};
+    adv->ShowRewardPopup("doublemining");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardCryptaRow", X(80.)}, {"RewardCryptaRow", X(3.)}}));
+    EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(2), 80.);
+    EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(3), 3.);
+    EXPECT_TRUE(GameDataController::IsOfflineMiningCollected());
+    EXPECT_EQ(keeper->GetLastPlayedTime(), std::chrono::floor<std::chrono::seconds>(Now()));
+    // A second payout of the same haul (a repeated callback) adds nothing.
+    adv->ShowRewardPopup("doublemining");
+    EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(2), 80.);
+}
+
+TEST_F(AdvControllerTest, ClaimingAGiftTakesItsPriceAndCreditsByItsType)
+{
+    keeper->IncreaseAdWatchPointsBy(100);
+    struct Case {
+        const char* type;
+        double value;
+        int price;
+    };
+    const Case cases[] = {{"money", 5000., 10}, {"yellow_energy", 12., 10}, {"blue_energy", 3., 5},
+                          {"ad_watch", 4., 2},  {"bitcoin", 0.5, 8},        {"coin", 7., 8},
+                          {"mystery", 9., 6}};
+    for(const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        int points = keeper->GetAdWatchPoints();
+        double money = keeper->GetPlayerMoney(), yellow = keeper->GetPlayerActiveCrystals(),
+               blue = keeper->GetPlayerPassiveCrystals(), bitcoin = CryptaData::GetCryptaAmount(1),
+               coin = CryptaData::GetCryptaAmount(4);
+        AdGift gift{c.type, "gift", "Images/ad_reward_money", c.price, c.value, 4};
+        adv->ClaimGift(gift);
+        std::string type = c.type;
+        EXPECT_EQ(keeper->GetAdWatchPoints(), points - c.price + (type == "ad_watch" ? 4 : 0));
+        EXPECT_DOUBLE_EQ(keeper->GetPlayerMoney(), money + (type == "money" ? c.value : 0.));
+        EXPECT_DOUBLE_EQ(keeper->GetPlayerActiveCrystals(), yellow + (type == "yellow_energy" ? c.value : 0.));
+        EXPECT_DOUBLE_EQ(keeper->GetPlayerPassiveCrystals(), blue + (type == "blue_energy" ? c.value : 0.));
+        EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(1), bitcoin + (type == "bitcoin" ? c.value : 0.));
+        EXPECT_DOUBLE_EQ(CryptaData::GetCryptaAmount(4), coin + (type == "coin" ? c.value : 0.));
+        EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardGiftRow", X(c.value)}})) << "every claim shows its row";
+    }
+    // More than the points the player has: nothing is taken or given.
+    int points = keeper->GetAdWatchPoints();
+    adv->ClaimGift(AdGift{"money", "gift", "", points + 1, 1., 2});
+    EXPECT_EQ(keeper->GetAdWatchPoints(), points);
+}
+
+TEST_F(AdvControllerTest, EachOperationAsksForItsPlacementAndCreditsOnlyWhenTheAdPays)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RewardDispatcher&)> play;
+        std::string_view placement;
+    };
+    const Case cases[] = {
+        {"free money", [](RewardDispatcher& r) { r.PlayFreeMoneyAdv(300000.); }, AdManager::FreeMoney},
+        {"free energy", [](RewardDispatcher& r) { r.PlayFreeEnergyAdv(11.); }, AdManager::FreeEnergy},
+        {"watch point", [](RewardDispatcher& r) { r.PlayAdWatchPoint(); }, AdManager::AdWatchPoint},
+        {"random gift", [](RewardDispatcher& r) { r.PlayRandomGiftAdv(); }, AdManager::RandomGift},
+        {"dropping gift", [](RewardDispatcher& r) { r.PlayDroppingGiftAdv(); }, AdManager::DroppingGift},
+    };
+    for(const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AdId ad = network->Newest(std::string(c.placement));
+        ASSERT_NE(ad, 0u) << "preloaded at start";
+        network->SetLoaded(ad);
+        auto total = [this] {
+            return keeper->GetPlayerMoney() + keeper->GetPlayerActiveCrystals() + keeper->GetAdWatchPoints() +
+                   CryptaData::GetCryptaAmount(adv->freeCryptaLogoIndex);
+        };
+        // Closed early: nothing.
+        double before = total();
+        c.play(GameServices::Rewards());
+        EXPECT_EQ(network->Get(ad).shows, 1);
+        network->Fire(ad, AdEvent::Opening);
+        network->Fire(ad, AdEvent::Closed);
+        Frame();
+        EXPECT_DOUBLE_EQ(total(), before);
+        // Watched: paid once, the popup shows.
+        Frame(1);
+        AdId next = network->Newest(std::string(c.placement));
+        ASSERT_NE(next, 0u) << "loaded again after the close";
+        network->SetLoaded(next);
+        c.play(GameServices::Rewards());
+        network->Fire(next, AdEvent::EarnedReward);
+        network->Fire(next, AdEvent::Closed);
+        Frame();
+        EXPECT_GT(total(), before);
+        EXPECT_TRUE(PopupShown());
+        adv->rewardPopup->ClosePopup();
+    }
+}
+
+} // namespace
