@@ -51,6 +51,12 @@ void AdFakeInterstitial::Update()
     GetGameObject()->SetAsLastSibling();
 }
 
+void AdFakeInterstitial::OnDestroy()
+{
+    if(GameObject* panel = container.Get(); panel && panel->ActiveSelf())
+        Report(AdEvent::Closed);
+}
+
 void AdFakeInterstitial::Hide()
 {
     if(GameObject* panel = container.Get())

@@ -33,6 +33,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A show ended by its scene going (a scene change under the ad) is a close, as the player would see it.
+    void OnDestroy() override;
 
     void Init(std::string_view id);
     void LoadAd();

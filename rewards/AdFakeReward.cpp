@@ -75,6 +75,12 @@ void AdFakeReward::Update()
     GetGameObject()->SetAsLastSibling();
 }
 
+void AdFakeReward::OnDestroy()
+{
+    if(GameObject* panel = container.Get(); panel && panel->ActiveSelf())
+        Report(AdEvent::Closed);
+}
+
 void AdFakeReward::Hide()
 {
     if(GameObject* panel = container.Get())

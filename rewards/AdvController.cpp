@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/AdManager.h"
 #include "rewards/PopupAdvRewardController.h"
+#include "staff/ItemPurchase.h"
 #include "state/GameDataController.h"
 #include "state/Util.h"
 #include "ui/InterfaceController.h"
@@ -42,6 +43,9 @@ void AdvController::OnCreate()
 {
     // The scene just made is the one shown: its dispatcher takes over from the last scene's.
     CurrentSession().Get<State>().current = this;
+    interstitialListener = ItemPurchase::onInterstitialItemPurchased.AddListener([this](int) {
+        PlayInterstitialItemPurchased();
+    });
 }
 
 void AdvController::Start()

@@ -3,6 +3,7 @@
 // in the reward popup.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/SessionState.h"
 #include "services/RewardDispatcher.h"
@@ -61,6 +62,7 @@ public:
     // Called after a crypta gift, to redraw the crypta list.
     std::function<void()> onCryptaAmountsChanged;
 
+    // Listens for the purchases of room items above 3 (the interstitial) while it lives.
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
@@ -108,6 +110,8 @@ private:
     void CreditFreeCrypta();
     void RefreshCrystals();
     void SyncStore();
+
+    Connection interstitialListener;
 };
 
 } // namespace crypta

@@ -11,6 +11,7 @@
 #include "rewards/AdLoadingScreen.h"
 #include "rewards/AdvController.h"
 #include "rewards/PopupAdvRewardController.h"
+#include "rewards/ShortagePopups.h"
 #include "scenes/CloseOnBack.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
@@ -141,6 +142,83 @@ void RegisterRow(Engine& engine, std::string path, std::string name, std::string
     });
 }
 
+
+// A notice of the rewards: "<X>Popup"-style name given, with its OK button "<okName>".
+template<class Controller>
+Controller* MakeRewardNotice(GameObject* canvas, std::string name, std::string okName, std::string_view titleKey,
+                             std::string title, std::string_view messageKey, std::string message, std::string picture)
+{
+    GameObject* popup = MakeTitled(canvas, std::move(name), titleKey, std::move(title), {600.f, 420.f});
+    auto* controller = popup->AddComponent<Controller>();
+    controller->panel = popup;
+    GameObject* icon = MakeImage(popup, "Icon", std::move(picture), {{0.f, 60.f}, {110.f, 110.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    MakeTranslatedLabel(popup, "Message", messageKey, std::move(message), 26, {{0.f, -50.f}, {520.f, 100.f}},
+                        Palette::text);
+    auto close = ActionOn(static_cast<RewardNoticePopup*>(controller), &RewardNoticePopup::ClosePopup);
+    GameObject* ok = MakeAnimatedButton(popup, std::move(okName), "Images/UI/btn_teal", {{0.f, -150.f}, {240.f, 76.f}},
+                                        close, "OK", 30);
+    TranslateLabel(ok->FindChild("Text"), "OK");
+    popup->AddComponent<CloseOnBack>(close);
+    popup->SetActive(false);
+    return controller;
+}
+
+// An offer of an ad for money or energy: the offer text with its parameter, the watch button and a close button.
+template<class Controller>
+Controller* MakeOffer(GameObject* canvas, InterfaceController* interface, std::string name, std::string buttonName,
+                      std::string_view titleKey, std::string title, std::string_view messageKey, std::string message,
+                      std::string parameter, std::string picture, void (Controller::*play)())
+{
+    GameObject* popup = MakeTitled(canvas, name, titleKey, std::move(title), {600.f, 440.f});
+    auto* controller = popup->AddComponent<Controller>();
+    controller->interfaceController = interface;
+    GameObject* icon = MakeImage(popup, "Icon", std::move(picture), {{0.f, 70.f}, {120.f, 120.f}});
+    icon->GetComponent<Image>()->preserveAspect = true;
+    MakeTranslatedLabel(popup, "Offer", messageKey, std::move(message), 28,
+                        {{0.f, -40.f}, {520.f, 90.f}}, Palette::text, Alignment::MiddleCenter,
+                        {{parameter, ""}});
+    GameObject* watch = MakeAnimatedButton(popup, std::move(buttonName), "Images/UI/btn_violet",
+                                           {{0.f, -150.f}, {300.f, 80.f}}, ActionOn(controller, play), "Watch", 30);
+    TranslateLabel(watch->FindChild("Text"), "WATCH_AD");
+    Handle<InterfaceController> ui(interface);
+    Handle<GameObject> self(popup);
+    auto close = [ui, self] {
+        if(InterfaceController* c = ui.Get())
+            c->ClosePopup(self.Get());
+    };
+    MakeAnimatedButton(popup, name + "CloseBtn", "Images/UI/btn_close", {{270.f, 190.f}, {76.f, 76.f}}, close);
+    popup->AddComponent<CloseOnBack>(close);
+    popup->SetActive(false);
+    return controller;
+}
+
+// A small "+" at the right end of a balance pill (inside it, or just outside where the pill's text needs the
+// room) that opens an offer through the interface.
+void AddPlusButton(GameObject* canvas, std::string_view pill, std::string name, InterfaceController* interface,
+                   GameObject* offer, bool inside)
+{
+    GameObject* holder = canvas->FindChild(pill);
+    if(!holder)
+    {
+        // The balances are not always direct children of the canvas: search the scene's tree.
+        for(GameObject* child : canvas->GetChildren())
+            if((holder = child->FindChild(pill)) != nullptr)
+                break;
+    }
+    if(!holder)
+        return;
+    Handle<InterfaceController> ui(interface);
+    Handle<GameObject> shown(offer);
+    MakeAnimatedButton(holder, std::move(name), "Images/UI/btn_green",
+                       {{holder->rect.size.x / 2.f + (inside ? -26.f : 24.f), 0.f}, {40.f, 40.f}},
+                       [ui, shown] {
+                           if(InterfaceController* c = ui.Get())
+                               c->ShowPopup(shown.Get());
+                       },
+                       "+", 28);
+}
+
 } // namespace
 
 AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* interface)
@@ -164,6 +242,32 @@ AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* int
     popup->SetActive(false);
     adv->rewardPopup = controller;
     adv->rewardList = list;
+
+    // The offers when the player runs short, opened from the balances, and the notices.
+    auto* moreMoney = MakeOffer<PopupMoreMoneyController>(
+        canvas, interface, "PopupMoreMoney", "MoreMoneyAdBtn", "MORE_MONEY_TITLE", "More money", "MORE_MONEY_OFFER",
+        "Watch a short video and get {money_reward} $", "money_reward", "Images/ad_reward_money",
+        &PopupMoreMoneyController::PlayMoreMoneyAdv);
+    auto* moreEnergy = MakeOffer<PopupMoreEnergyController>(
+        canvas, interface, "PopupMoreEnergy", "MoreEnergyAdBtn", "MORE_ENERGY_TITLE", "More energy",
+        "MORE_ENERGY_OFFER", "Watch a short video and get {energy_reward} energy", "energy_reward",
+        "Images/ad_reward_yellow_energy", &PopupMoreEnergyController::PlayMoreEnergyAdv);
+    moreMoney->moneyRewardLabel = moreMoney->GetGameObject()->FindChild("Offer");
+    moreEnergy->energyRewardLabel = moreEnergy->GetGameObject()->FindChild("Offer");
+    AddPlusButton(canvas, "MoneyPill", "MoneyPlusBtn", interface, moreMoney->GetGameObject(), true);
+    AddPlusButton(canvas, "EnergyPill", "EnergyPlusBtn", interface, moreEnergy->GetGameObject(), false);
+    MakeRewardNotice<PopupNotEnoughMoneyController>(canvas, "PopupNotEnoughMoney", "NotEnoughMoneyOkBtn",
+                                                    "NOT_ENOUGH_MONEY_TITLE", "Not enough money",
+                                                    "NOT_ENOUGH_MONEY_DESC",
+                                                    "Sell some cryptas in the bank or watch a video for money.",
+                                                    "Images/coin");
+    MakeRewardNotice<PopupNoAdvAvail>(canvas, "PopupNoAdvAvail", "NoAdvOkBtn", "AD_LOADING_TITLE", "Rewarded video",
+                                      "AD_NO_VIDEO", "No video is available right now. Try again later.",
+                                      "Images/UI/btn_ad");
+    MakeRewardNotice<PopupAdvLoadingController>(canvas, "PopupAdvLoading", "AdvLoadingOkBtn", "AD_LOADING_TITLE",
+                                                "Rewarded video", "AD_STILL_LOADING",
+                                                "The video is still loading. Try again in a moment.",
+                                                "Images/UI/loading_spinner");
 
     // This scene pays the doubled offline haul.
     if(GameObject* doubled = canvas->FindChild("OfflinePanel/OfflineFrame/OfflineButtons/OfflineDoubleBtn"))

@@ -5,7 +5,9 @@
 #include "economy/MiningData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "rewards/PopupAdvRewardController.h"
+#include "rewards/ShortagePopups.h"
 #include "rewards/AdManager.h"
 #include "rewards/AdvController.h"
 #include "rewards/AdvDispatcher.h"
@@ -242,6 +244,78 @@ TEST_F(AdvControllerTest, EachOperationAsksForItsPlacementAndCreditsOnlyWhenTheA
         EXPECT_TRUE(PopupShown());
         adv->rewardPopup->ClosePopup();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShortageOffers, TheMoneyAndEnergyOffers)
+{
+    EXPECT_DOUBLE_EQ(PopupMoreMoneyController::Offer(4.e6), 400000.);
+    EXPECT_DOUBLE_EQ(PopupMoreMoneyController::Offer(1.e6), 250000.);
+    EXPECT_DOUBLE_EQ(PopupMoreEnergyController::Offer(999.), 10.1);
+    EXPECT_DOUBLE_EQ(PopupMoreEnergyController::Offer(1000.), 10.);
+}
+
+TEST_F(AdvControllerTest, TheMoneyOfferIsComputedOnceAndPaidThroughItsAd)
+{
+    SetMoney(4.e6);
+    auto shown = [this] { return engine->FindIncludingInactive("PopupMoreMoney")->ActiveInHierarchy(); };
+    auto press = [this](std::string_view name) {
+        return engine->FindIncludingInactive(name)->GetComponent<Button>()->Press();
+    };
+    ASSERT_TRUE(press("MoneyPlusBtn"));
+    Frame();
+    ASSERT_TRUE(shown());
+    auto* offer = engine->FindIncludingInactive("PopupMoreMoney")->GetComponent<PopupMoreMoneyController>();
+    EXPECT_DOUBLE_EQ(offer->moneyRewardAmount, 400000.);
+    EXPECT_NE(engine->FindIncludingInactive("PopupMoreMoney")->FindChild("Offer")->GetComponent<Text>()->text.find("400K"),
+              std::string::npos);
+    ASSERT_TRUE(press("PopupMoreMoneyCloseBtn"));
+    Frame(30);
+    SetMoney(1.e9);
+    ASSERT_TRUE(press("MoneyPlusBtn"));
+    Frame();
+    EXPECT_DOUBLE_EQ(offer->moneyRewardAmount, 400000.) << "the same offer in the same scene";
+
+    AdId ad = network->Newest(std::string(AdManager::FreeMoney));
+    network->SetLoaded(ad);
+    ASSERT_TRUE(press("MoreMoneyAdBtn"));
+    Frame(30);
+    EXPECT_FALSE(shown());
+    EXPECT_DOUBLE_EQ(keeper->GetPlayerMoney(), 1.e9) << "nothing before the ad pays";
+    network->Fire(ad, AdEvent::EarnedReward);
+    Frame();
+    EXPECT_DOUBLE_EQ(keeper->GetPlayerMoney(), 1.e9 + 400000.);
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"RewardMoneyRow", X(400000.) + " $"}}));
+}
+
+TEST_F(AdvControllerTest, TheFixedRewardPopupsPayEachTimeTheyOpen)
+{
+    GameObject* holder = engine->CreateObject("FixedRewards");
+    GameObject* energyPopup = holder->AddChild("PopupEnergyReward");
+    energyPopup->SetActive(false);
+    auto* energy = energyPopup->AddComponent<PopupEnergyRewardController>();
+    energy->rewardAmount = 25.;
+    energy->rewardAmountText = energyPopup->AddComponent<Text>();
+    GameObject* moneyPopup = holder->AddChild("PopupMoneyReward");
+    moneyPopup->SetActive(false);
+    auto* money = moneyPopup->AddComponent<PopupMoneyRewardController>();
+    money->rewardAmount = 1000.;
+    money->rewardAmountText = moneyPopup->AddComponent<Text>();
+    double crystals = keeper->GetPlayerActiveCrystals(), cash = keeper->GetPlayerMoney();
+    for(int opening = 1; opening <= 2; ++opening)
+    {
+        energyPopup->SetActive(true);
+        moneyPopup->SetActive(true);
+        EXPECT_DOUBLE_EQ(keeper->GetPlayerActiveCrystals(), crystals + 25. * opening);
+        EXPECT_DOUBLE_EQ(keeper->GetPlayerMoney(), cash + 1000. * opening);
+        energyPopup->SetActive(false);
+        moneyPopup->SetActive(false);
+    }
+    EXPECT_EQ(energy->rewardAmountText->text, "x 25");
+    EXPECT_EQ(money->rewardAmountText->text, "x 1K$") << "no space before the sign";
 }
 
 } // namespace
