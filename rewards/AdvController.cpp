@@ -389,17 +389,17 @@ void AdvController::ShowRewardPopup(std::string_view type, int draw)
     ShowPopup();
 }
 
-void AdvController::ClaimGift(const AdGift& adGift)
+bool AdvController::ClaimGift(const AdGift& adGift)
 {
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)
-        return;
+        return false;
     if(adGift.price < 0 || keeper->GetAdWatchPoints() < adGift.price)
     {
         // The gift popup only offers what the player can pay; a claim beyond the balance (a double press, a
         // changed offer) would leave the points below zero.
         Log::Warning("AdvController: not enough watch points for the gift \"" + adGift.name + "\"; nothing claimed");
-        return;
+        return false;
     }
     ClearRows();
     bool cryptaChanged = false;
@@ -451,6 +451,7 @@ void AdvController::ClaimGift(const AdGift& adGift)
                 image->SetNativeSize();
             }
     ShowPopup();
+    return true;
 }
 
 } // namespace crypta

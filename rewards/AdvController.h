@@ -90,8 +90,9 @@ public:
     // the game's random source when absent).
     void ShowRewardPopup(std::string_view type = "randomreward", int draw = -1);
     // Takes the gift's price in watch points and credits it ("coin", "yellow_energy", "blue_energy", "money",
-    // "ad_watch", "bitcoin"; any other type credits nothing but still costs its price and shows its row).
-    void ClaimGift(const AdGift& adGift);
+    // "ad_watch", "bitcoin"; any other type credits nothing but still costs its price and shows its row). False,
+    // with nothing taken or given, when the player has fewer points than the price.
+    bool ClaimGift(const AdGift& adGift);
     // freeCryptaLogoIndex: the largest crypta index being mined, 1 when none is above 1.
     void UpdateCryptaLogo();
 

@@ -9,7 +9,7 @@ namespace crypta {
 class GameObject;
 class OverlayController;
 
-// Shown through the overlay without the membrane (it comes above whatever popup the reward came from) with the
+// Shown through the overlay (the one set, else the scene's "Overlay") without the membrane (it comes above whatever popup the reward came from) with the
 // reward sound; its OK button closes it back to its home.
 class PopupAdvRewardController : public Component {
 public:

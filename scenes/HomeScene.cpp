@@ -192,6 +192,7 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakePlaceholders(canvas);
     MakeOfflineMiningPanel(canvas);
     MakeRewardDispatcher(canvas, ui);
+    MakeGiftButtons(canvas, ui, {590.f, 230.f});
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
 }

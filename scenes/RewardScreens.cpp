@@ -12,6 +12,10 @@
 #include "rewards/AdvController.h"
 #include "rewards/PopupAdvRewardController.h"
 #include "rewards/ShortagePopups.h"
+#include "rewards/GiftUnitController.h"
+#include "rewards/GiftZoneTimerController.h"
+#include "rewards/PopupAdGiftsController.h"
+#include "engine/ui/FillMethod.h"
 #include "scenes/CloseOnBack.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiFactory.h"
@@ -219,6 +223,33 @@ void AddPlusButton(GameObject* canvas, std::string_view pill, std::string name, 
                        "+", 28);
 }
 
+
+// A gift of the ad-gift popup: price in points, picture, name, amount and the claim button with its progress bar.
+GameObject* BuildGiftUnit(GameObject* parent)
+{
+    GameObject* unit = MakeImage(parent, "GiftUnit", "Images/UI/panel_dark", {{0.f, 0.f}, {180.f, 280.f}});
+    auto* gift = unit->AddComponent<GiftUnitController>();
+    GameObject* price = MakeLabel(unit, "WatchPrice", "1", 26, {{20.f, 112.f}, {100.f, 40.f}}, Palette::gold);
+    MakeImage(unit, "PriceIcon", "Images/UI/btn_ad", {{-36.f, 112.f}, {36.f, 36.f}})->GetComponent<Image>()
+        ->preserveAspect = true;
+    GameObject* logo = MakeImage(unit, "GiftLogo", "", {{0.f, 40.f}, {90.f, 90.f}});
+    logo->GetComponent<Image>()->preserveAspect = true;
+    GameObject* name = MakeLabel(unit, "Name", "", 22, {{0.f, -30.f}, {170.f, 36.f}});
+    GameObject* value = MakeLabel(unit, "Value", "", 26, {{0.f, -64.f}, {170.f, 36.f}}, Palette::gold);
+    GameObject* tongue = MakeImage(unit, "ScrollTongue", "Images/UI/progress_fill_blue", {{0.f, -100.f}, {150.f, 14.f}});
+    tongue->GetComponent<Image>()->fillMethod = FillMethod::Horizontal;
+    GameObject* claim = MakeButton(unit, "ClaimBtn", "Images/btn_claim_gift", {{0.f, -130.f}, {150.f, 50.f}}, {},
+                                   "Claim", 24);
+    TranslateLabel(claim->FindChild("Text"), "CLAIM");
+    gift->watchPriceTxt = price->GetComponent<Text>();
+    gift->nameTxt = name->GetComponent<Text>();
+    gift->valueTxt = value->GetComponent<Text>();
+    gift->giftLogo = logo->GetComponent<Image>();
+    gift->scrollTongue = tongue->GetComponent<Image>();
+    gift->claimBtn = claim->GetComponent<Button>();
+    return unit;
+}
+
 } // namespace
 
 AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* interface)
@@ -269,15 +300,67 @@ AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* int
                                                 "The video is still loading. Try again in a moment.",
                                                 "Images/UI/loading_spinner");
 
+    // The ad-gift popup, opened by "AdGiftsBtn" where a scene has one (MakeGiftButtons).
+    GameObject* gifts = MakeTitled(canvas, "PopupAdGifts", "AD_GIFTS_TITLE", "Gifts for videos", {880.f, 560.f});
+    auto* giftsPopup = gifts->AddComponent<PopupAdGiftsController>();
+    giftsPopup->interfaceController = interface;
+    giftsPopup->advController = adv;
+    GameObject* points = MakeLabel(gifts, "WatchedAdvAmount", "x 0", 30, {{-330.f, 200.f}, {160.f, 44.f}},
+                                   Palette::gold);
+    giftsPopup->watchedAdvAmount = points->GetComponent<Text>();
+    GameObject* timer = MakeTranslatedLabel(gifts, "GiftZoneTimer", "GIFT_ZONE_TIMER", "New gifts in {time}", 24,
+                                            {{200.f, 200.f}, {400.f, 40.f}}, Palette::textMuted,
+                                            Alignment::MiddleCenter, {{"time", "01:00:00"}});
+    auto* countdown = timer->AddComponent<GiftZoneTimerController>();
+    countdown->popupAdGiftsController = giftsPopup;
+    giftsPopup->giftZoneTimerController = countdown;
+    GameObject* giftRow = gifts->AddChild("GiftList");
+    Place(giftRow, {{0.f, 10.f}, {800.f, 290.f}});
+    auto* giftLayout = giftRow->AddComponent<HorizontalLayoutGroup>();
+    giftLayout->spacing = 14.f;
+    giftLayout->childAlignment = Alignment::MiddleCenter;
+    giftsPopup->giftList = giftRow;
+    auto watchPoint = ActionOn(interface, &InterfaceController::PlayAdWatchPoint);
+    GameObject* watchBtn = MakeAnimatedButton(gifts, "AdWatchPointBtn", "Images/UI/btn_violet",
+                                              {{0.f, -210.f}, {420.f, 80.f}}, watchPoint, "Watch a video: +1", 28);
+    TranslateLabel(watchBtn->FindChild("Text"), "AD_WATCH_POINT_BTN");
+    Handle<InterfaceController> giftsUi(interface);
+    Handle<GameObject> giftsSelf(gifts);
+    auto closeGifts = [giftsUi, giftsSelf] {
+        if(InterfaceController* c = giftsUi.Get())
+            c->ClosePopup(giftsSelf.Get());
+    };
+    MakeAnimatedButton(gifts, "PopupAdGiftsCloseBtn", "Images/UI/btn_close", {{410.f, 250.f}, {76.f, 76.f}},
+                       closeGifts);
+    gifts->AddComponent<CloseOnBack>(closeGifts);
+    gifts->SetActive(false);
+    Handle<PopupAdGiftsController> giftsHandle(giftsPopup);
+    adv->onWatchPointsChanged = [giftsHandle] {
+        if(PopupAdGiftsController* p = giftsHandle.Get(); p && p->GetGameObject()->ActiveInHierarchy())
+            p->DrawGiftsData();
+    };
+
     // This scene pays the doubled offline haul.
     if(GameObject* doubled = canvas->FindChild("OfflinePanel/OfflineFrame/OfflineButtons/OfflineDoubleBtn"))
         doubled->SetActive(true);
     return adv;
 }
 
+void MakeGiftButtons(GameObject* parent, InterfaceController* interface, Vector2 position)
+{
+    Handle<InterfaceController> ui(interface);
+    MakeAnimatedButton(parent, "AdGiftsBtn", "Images/UI/nav_ad", {position, {84.f, 84.f}}, [ui] {
+        InterfaceController* c = ui.Get();
+        GameObject* popup = c ? c->GetEngine().FindIncludingInactive("PopupAdGifts") : nullptr;
+        if(popup)
+            c->ShowPopup(popup);
+    });
+}
+
 void RegisterRewardTemplates(Engine& engine)
 {
     Resources& resources = engine.GetResources();
+    resources.RegisterTemplate("prefabs/GiftUnit", BuildGiftUnit);
     resources.RegisterTemplate("prefabs/AdLoadingScreen", BuildLoadingScreen);
     resources.RegisterTemplate("prefabs/AdFakeReward", BuildFakeReward);
     resources.RegisterTemplate("prefabs/AdFakeInterstitial", BuildFakeInterstitial);

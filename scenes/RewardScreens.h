@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Math.h"
+
 namespace crypta {
 
 // The screens of the rewards every game scene carries, and the templates the ad service and the reward dispatcher
@@ -15,7 +17,11 @@ class OfflineMiningController;
 // shown: this scene pays the doubled haul. Call it after the offline panel and before the overlay.
 AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* interface);
 
-// "prefabs/AdLoadingScreen" (the panels "SearchingVideoPanel", "NetworkErrorPanel", "CannotFindVideoPanel", the
+// The button "AdGiftsBtn" that opens the scene's ad-gift popup ("PopupAdGifts", made by MakeRewardDispatcher with
+// its units "GiftUnit", the points "WatchedAdvAmount", the countdown "GiftZoneTimer" and "AdWatchPointBtn").
+void MakeGiftButtons(GameObject* parent, InterfaceController* interface, Vector2 position);
+
+// "prefabs/GiftUnit", "prefabs/AdLoadingScreen" (the panels "SearchingVideoPanel", "NetworkErrorPanel", "CannotFindVideoPanel", the
 // circle "LoadingCircle", the close button "AdLoadingCloseBtn"), the placeholder ads "prefabs/AdFakeReward"
 // ("AdFakeRewardPanel" with "AdCounterText" and "AdFakeCloseBtn") and "prefabs/AdFakeInterstitial"
 // ("AdFakeInterstitialPanel" with "AdFakeLinkBtn" and "AdFakeInterstitialCloseBtn"), and the reward popup's rows

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "rewards/PopupAdvRewardController.h"
+#include "rewards/PopupAdGiftsController.h"
 #include "rewards/ShortagePopups.h"
 #include "rewards/AdManager.h"
 #include "rewards/AdvController.h"
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -316,6 +319,115 @@ TEST_F(AdvControllerTest, TheFixedRewardPopupsPayEachTimeTheyOpen)
     }
     EXPECT_EQ(energy->rewardAmountText->text, "x 25");
     EXPECT_EQ(money->rewardAmountText->text, "x 1K$") << "no space before the sign";
+}
+
+} // namespace
+
+namespace {
+
+class AdGiftsTest : public AdvControllerTest {
+protected:
+    PopupAdGiftsController* Popup()
+    {
+        return engine->FindIncludingInactive("PopupAdGifts")->GetComponent<PopupAdGiftsController>();
+    }
+    void Open()
+    {
+        ASSERT_TRUE(engine->FindIncludingInactive("AdGiftsBtn")->GetComponent<Button>()->Press());
+        Frame();
+    }
+    void Close()
+    {
+        ASSERT_TRUE(engine->FindIncludingInactive("PopupAdGiftsCloseBtn")->GetComponent<Button>()->Press());
+        Frame(30);
+    }
+    std::vector<int> Prices()
+    {
+        std::vector<int> prices;
+        for(const AdGift& gift : Popup()->adGiftlist.list)
+            prices.push_back(gift.price);
+        return prices;
+    }
+};
+
+TEST_F(AdGiftsTest, TheFirstOfferIsSavedAndShownAgainWithinTheHourThenRenewed)
+{
+    EXPECT_EQ(PopupAdGiftsController::GetGiftPriceByPosition(5), 10);
+    Open();
+    EXPECT_EQ(Prices(), (std::vector<int>{1, 2, 4, 7}));
+    EXPECT_EQ(engine->FindIncludingInactive("GiftList")->GetChildren().size(), 4u);
+    AdGifts first = Popup()->adGiftlist;
+    EXPECT_EQ(AdGifts::FromJson(keeper->GetAdGiftList()), first) << "saved";
+    Close();
+    Clock().SetUtcNow(Now() + std::chrono::minutes(59));
+    Open();
+    EXPECT_EQ(Popup()->adGiftlist, first);
+    Close();
+    Clock().SetUtcNow(Now() + std::chrono::minutes(2));
+    Open();
+    EXPECT_EQ(Prices(), (std::vector<int>{1, 2, 4, 7}));
+    EXPECT_NE(Popup()->adGiftlist, first) << "a new offer after the hour";
+}
+
+TEST_F(AdGiftsTest, ClaimingReplacesOnlyThatGiftAndAnUnaffordableOneOnlyFails)
+{
+    Open();
+    keeper->IncreaseAdWatchPointsBy(5);
+    Popup()->DrawGiftsData();
+    Frame();
+    AdGifts before = Popup()->adGiftlist;
+    GameObject* second = engine->FindIncludingInactive("GiftList")->GetChildren().at(1);
+    ASSERT_TRUE(second->FindChild("ClaimBtn")->GetComponent<Button>()->Press());
+    Frame();
+    EXPECT_EQ(keeper->GetAdWatchPoints(), 3 + (before.list[1].type == "ad_watch" ? int(before.list[1].value) : 0));
+    AdGifts after = Popup()->adGiftlist;
+    EXPECT_EQ(after.list[0], before.list[0]);
+    EXPECT_EQ(after.list[2], before.list[2]);
+    EXPECT_EQ(after.list[3], before.list[3]);
+    EXPECT_EQ(after.list[1].price, 2);
+    EXPECT_TRUE(PopupShown()) << "the reward popup lists the gift";
+
+    // Position 4 costs 7: a press with 3 points takes nothing and keeps the gift.
+    GameObject* fourth = engine->FindIncludingInactive("GiftList")->GetChildren().at(3);
+    ASSERT_TRUE(fourth->FindChild("ClaimBtn")->GetComponent<Button>()->Press());
+    Frame();
+    EXPECT_EQ(keeper->GetAdWatchPoints(), 3);
+    EXPECT_EQ(Popup()->adGiftlist.list[3], after.list[3]);
+}
+
+TEST_F(AdGiftsTest, TheGiftValues)
+{
+    PopupAdGiftsController* popup = Popup();
+    Crypta* crypta = CryptaData::FindCoinData(popup->GetCryptaId(1));
+    ASSERT_NE(crypta, nullptr);
+    EXPECT_EQ(popup->GetCryptaId(1), 3) << "the best crypta of the home's item";
+    EXPECT_EQ(popup->GetCryptaId(3), 5);
+    crypta->UpdatePlayerMining(3.);
+    EXPECT_EQ(popup->GetGiftCoinValue(*crypta, 1), 500) << "the floor";
+    crypta->UpdatePlayerMining(10.);
+    for(int i = 0; i < 50; ++i)
+    {
+        int v = popup->GetGiftCoinValue(*crypta, 1);
+        EXPECT_EQ(v % 10, 0);
+        EXPECT_GE(v, 800);
+        EXPECT_LE(v, 1200);
+    }
+    crypta->UpdatePlayerMining(1.e12);
+    EXPECT_EQ(popup->GetGiftCoinValue(*crypta, 1), std::numeric_limits<int32_t>::max() / 10 * 10)
+        << "kept within 32 bits";
+    SetMoney(0.);
+    EXPECT_DOUBLE_EQ(popup->GetGiftMoneyValue(2), 380000.);
+
+    // With 8 points the fourth position never offers watch points; with 7 it does among three kinds.
+    auto kinds = [&](int points) {
+        keeper->IncreaseAdWatchPointsBy(points - keeper->GetAdWatchPoints());
+        std::set<std::string> seen;
+        for(int i = 0; i < 200; ++i)
+            seen.insert(popup->CreateNewGift(4, 7).type);
+        return seen;
+    };
+    EXPECT_EQ(kinds(8), (std::set<std::string>{"bitcoin", "coin"}));
+    EXPECT_EQ(kinds(7), (std::set<std::string>{"ad_watch", "bitcoin", "coin"}));
 }
 
 } // namespace
