@@ -12,11 +12,16 @@
 #include "rewards/AdManager.h"
 #include "rewards/PopupAdvRewardController.h"
 #include "staff/ItemPurchase.h"
+#include "rewards/DroppingGiftController.h"
+#include "state/DateTimeText.h"
 #include "state/GameDataController.h"
+#include "state/SceneNames.h"
 #include "state/Util.h"
 #include "ui/InterfaceController.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 namespace crypta {
@@ -51,6 +56,67 @@ void AdvController::OnCreate()
 void AdvController::Start()
 {
     UpdateCryptaLogo();
+    if(GetEngine().ActiveSceneName() == SceneNames::home)
+        CheckGiftDroppingTime();
+}
+
+// ---- the dropping gift ----
+
+void AdvController::CheckGiftDroppingTime()
+{
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+        return;
+    std::optional<DateTime> last = DateTimeText::Parse(keeper->GetGiftDropLastTime());
+    if(!last)
+        return;   // drops are off
+    long elapsed = std::max<long>(
+        0, static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(GetEngine().GetClock().UtcNow() - *last)
+                                 .count()));
+    int interval = std::max(1, keeper->GetDropGiftRepeatInterval());
+    if(elapsed >= interval)
+    {
+        DropNow();
+        PrepareNewGift();
+        return;
+    }
+    StopDropGift();
+    dropWait = StartRoutine(DropGiftIE(static_cast<double>(interval - elapsed)));
+}
+
+void AdvController::DropNow()
+{
+    if(DroppingGiftController* box = droppingGift.Get())
+        box->DropGift();
+}
+
+Routine AdvController::DropGiftIE(double waitTime)
+{
+    co_await Wait{waitTime};
+    DropNow();
+    PrepareNewGift();
+}
+
+void AdvController::PrepareNewGift()
+{
+    if(GameDataController* keeper = GameDataController::engine)
+        keeper->SetGiftDropLastTimeAsNow();
+    ScheduleNewGiftDrop();
+}
+
+void AdvController::ScheduleNewGiftDrop()
+{
+    StopDropGift();
+    GameDataController* keeper = GameDataController::engine;
+    int interval = keeper ? std::max(1, keeper->GetDropGiftRepeatInterval()) : 60;
+    dropWait = StartRoutine(DropGiftIE(static_cast<double>(interval)));
+}
+
+void AdvController::StopDropGift()
+{
+    if(dropWait)
+        StopRoutine(dropWait);
+    dropWait = 0;
 }
 
 void AdvController::OnDestroy()

@@ -17,6 +17,7 @@
 namespace crypta {
 
 class GameObject;
+class DroppingGiftController;
 class InterfaceController;
 class PopupAdvRewardController;
 
@@ -43,6 +44,7 @@ public:
     Handle<PopupAdvRewardController> rewardPopup;
     Handle<GameObject> rewardList;   // one row per reward received
     Handle<InterfaceController> interfaceController;
+    Handle<DroppingGiftController> droppingGift;   // the falling box (the home only)
     // Row templates: crypta ("Logo" hidden, "Amount"), money, energy and watch point ("Amount"), gift ("Logo",
     // "Amount").
     std::string cryptaRowTemplate = "prefabs/RewardCryptaRow";
@@ -93,6 +95,15 @@ public:
     // "ad_watch", "bitcoin"; any other type credits nothing but still costs its price and shows its row). False,
     // with nothing taken or given, when the player has fewer points than the price.
     bool ClaimGift(const AdGift& adGift);
+    // ---- the dropping gift (the home) ----
+    // Drops are on once a last drop time is saved (the tutorial saves the first). A drop is due when the saved
+    // interval has passed since the last; then it falls at once, else the wait for it starts. At most one wait
+    // runs. A last drop time in the future (a clock set back) counts as a drop just now.
+    void CheckGiftDroppingTime();
+    void ScheduleNewGiftDrop();
+    void PrepareNewGift();
+    void StopDropGift();
+
     // freeCryptaLogoIndex: the largest crypta index being mined, 1 when none is above 1.
     void UpdateCryptaLogo();
 
@@ -111,6 +122,10 @@ private:
     void CreditFreeCrypta();
     void RefreshCrystals();
     void SyncStore();
+    void DropNow();
+    Routine DropGiftIE(double waitTime);
+
+    RoutineId dropWait = 0;
 
     Connection interstitialListener;
 };

@@ -191,8 +191,8 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeCryptaInfoPopup(canvas);
     MakePlaceholders(canvas);
     MakeOfflineMiningPanel(canvas);
-    MakeRewardDispatcher(canvas, ui);
-    MakeGiftButtons(canvas, ui, {590.f, 230.f});
+    AdvController* adv = MakeRewardDispatcher(canvas, ui);
+    MakeGiftButtons(canvas, ui, adv, {590.f, 230.f});
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
 }

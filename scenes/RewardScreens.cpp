@@ -12,7 +12,10 @@
 #include "rewards/AdvController.h"
 #include "rewards/PopupAdvRewardController.h"
 #include "rewards/ShortagePopups.h"
+#include "rewards/DroppingGiftController.h"
+#include "rewards/GiftPopupController.h"
 #include "rewards/GiftUnitController.h"
+#include "rewards/TestABController.h"
 #include "rewards/GiftZoneTimerController.h"
 #include "rewards/PopupAdGiftsController.h"
 #include "engine/ui/FillMethod.h"
@@ -346,15 +349,75 @@ AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* int
     return adv;
 }
 
-void MakeGiftButtons(GameObject* parent, InterfaceController* interface, Vector2 position)
+void MakeGiftButtons(GameObject* canvas, InterfaceController* interface, AdvController* adv, Vector2 position)
 {
     Handle<InterfaceController> ui(interface);
-    MakeAnimatedButton(parent, "AdGiftsBtn", "Images/UI/nav_ad", {position, {84.f, 84.f}}, [ui] {
-        InterfaceController* c = ui.Get();
-        GameObject* popup = c ? c->GetEngine().FindIncludingInactive("PopupAdGifts") : nullptr;
-        if(popup)
-            c->ShowPopup(popup);
-    });
+    auto opener = [ui](std::string name) {
+        return [ui, name] {
+            InterfaceController* c = ui.Get();
+            if(GameObject* popup = c ? c->GetEngine().FindIncludingInactive(name) : nullptr)
+                c->ShowPopup(popup);
+        };
+    };
+    MakeAnimatedButton(canvas, "AdGiftsBtn", "Images/UI/nav_ad", {position, {84.f, 84.f}}, opener("PopupAdGifts"));
+    MakeAnimatedButton(canvas, "GiftPopupBtn", "Images/UI/nav_gift", {{position.x, position.y - 100.f}, {84.f, 84.f}},
+                       opener("GiftPopup"));
+    canvas->AddChild("TestAB")->AddComponent<TestABController>();
+
+    // The gift popup: the free gift every 12 hours, or a gift for a video.
+    GameObject* popup = MakeTitled(canvas, "GiftPopup", "GIFT_POPUP_TITLE", "Gift", {600.f, 440.f});
+    auto* gift = popup->AddComponent<GiftPopupController>();
+    gift->interfaceController = interface;
+    gift->advController = adv;
+    MakeImage(popup, "Icon", "Images/UI/gift_box", {{0.f, 70.f}, {120.f, 120.f}})->GetComponent<Image>()
+        ->preserveAspect = true;
+    GameObject* free = MakeAnimatedButton(popup, "FreeGiftBtn", "Images/UI/btn_green", {{-130.f, -130.f},
+                                                                                        {230.f, 80.f}},
+                                          ActionOn(gift, &GiftPopupController::GetFreeGift), "Free gift", 28);
+    TranslateLabel(free->FindChild("Text"), "FREE_GIFT");
+    GameObject* countdown = MakeTranslatedLabel(popup, "FreeGiftCountdown", "FREE_GIFT_COUNTDOWN",
+                                                "Free gift in {giftavailable}", 24, {{-130.f, -130.f}, {250.f, 80.f}},
+                                                Palette::textMuted, Alignment::MiddleCenter,
+                                                {{"giftavailable", "11:59:59"}});
+    GameObject* video = MakeAnimatedButton(popup, "GiftAdvBtn", "Images/UI/btn_violet", {{130.f, -130.f},
+                                                                                         {230.f, 80.f}},
+                                           ActionOn(gift, &GiftPopupController::GetAdvGift), "Watch", 28);
+    TranslateLabel(video->FindChild("Text"), "WATCH_AD");
+    MakeTranslatedLabel(popup, "Message", "GIFT_POPUP_DESC", "Energy, money or coins: a surprise for you.", 26,
+                        {{0.f, -20.f}, {520.f, 60.f}}, Palette::text);
+    gift->freeGiftBtn = free;
+    gift->countdown = countdown;
+    Handle<GameObject> self(popup);
+    auto close = [ui, self] {
+        if(InterfaceController* c = ui.Get())
+            c->ClosePopup(self.Get());
+    };
+    MakeAnimatedButton(popup, "GiftPopupCloseBtn", "Images/UI/btn_close", {{270.f, 190.f}, {76.f, 76.f}}, close);
+    popup->AddComponent<CloseOnBack>(close);
+    popup->SetActive(false);
+
+    // The falling box rests above the visible area; the small popup it opens.
+    GameObject* box = MakeButton(canvas, "DroppingGift", "Images/UI/gift_box", {{0.f, 460.f}, {110.f, 110.f}},
+                                 ActionOn(interface, &InterfaceController::ShowGiftRewardPopup));
+    auto* dropping = box->AddComponent<DroppingGiftController>();
+    dropping->interfaceController = interface;
+    GameObject* small = MakeTitled(canvas, "PopupGiftReward", "GIFT_POPUP_TITLE", "Gift", {560.f, 400.f});
+    MakeImage(small, "Icon", "Images/UI/gift_box", {{0.f, 60.f}, {110.f, 110.f}})->GetComponent<Image>()
+        ->preserveAspect = true;
+    GameObject* watch = MakeAnimatedButton(small, "GiftRewardAdBtn", "Images/UI/btn_violet",
+                                           {{0.f, -120.f}, {300.f, 80.f}},
+                                           ActionOn(interface, &InterfaceController::PlayDroppingGiftAdv), "Watch", 28);
+    TranslateLabel(watch->FindChild("Text"), "WATCH_AD");
+    MakeAnimatedButton(small, "GiftRewardCloseBtn", "Images/UI/btn_close", {{250.f, 170.f}, {76.f, 76.f}},
+                       ActionOn(interface, &InterfaceController::CloseGiftRewardPopup));
+    small->SetActive(false);
+    if(interface)
+    {
+        interface->droppingGift = box;
+        interface->popupGiftReward = small;
+    }
+    if(adv)
+        adv->droppingGift = dropping;
 }
 
 void RegisterRewardTemplates(Engine& engine)

@@ -17,9 +17,12 @@ class OfflineMiningController;
 // shown: this scene pays the doubled haul. Call it after the offline panel and before the overlay.
 AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* interface);
 
-// The button "AdGiftsBtn" that opens the scene's ad-gift popup ("PopupAdGifts", made by MakeRewardDispatcher with
-// its units "GiftUnit", the points "WatchedAdvAmount", the countdown "GiftZoneTimer" and "AdWatchPointBtn").
-void MakeGiftButtons(GameObject* parent, InterfaceController* interface, Vector2 position);
+// The home's gifts: "AdGiftsBtn" opens the ad-gift popup ("PopupAdGifts", made by MakeRewardDispatcher with its
+// units "GiftUnit", the points "WatchedAdvAmount", the countdown "GiftZoneTimer" and "AdWatchPointBtn");
+// "GiftPopupBtn" below it opens "GiftPopup" ("FreeGiftBtn", "FreeGiftCountdown", "GiftAdvBtn"); the falling box
+// "DroppingGift" (resting above the screen) opens "PopupGiftReward" ("GiftRewardAdBtn", "GiftRewardCloseBtn");
+// "TestAB" takes the drop interval from the remote configuration.
+void MakeGiftButtons(GameObject* canvas, InterfaceController* interface, AdvController* adv, Vector2 position);
 
 // "prefabs/GiftUnit", "prefabs/AdLoadingScreen" (the panels "SearchingVideoPanel", "NetworkErrorPanel", "CannotFindVideoPanel", the
 // circle "LoadingCircle", the close button "AdLoadingCloseBtn"), the placeholder ads "prefabs/AdFakeReward"

@@ -7,7 +7,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "rewards/PopupAdvRewardController.h"
+#include "rewards/DroppingGiftController.h"
+#include "rewards/GiftPopupController.h"
 #include "rewards/PopupAdGiftsController.h"
+#include "rewards/TestABController.h"
+#include "state/DateTimeText.h"
 #include "rewards/ShortagePopups.h"
 #include "rewards/AdManager.h"
 #include "rewards/AdvController.h"
@@ -428,6 +432,93 @@ TEST_F(AdGiftsTest, TheGiftValues)
     };
     EXPECT_EQ(kinds(8), (std::set<std::string>{"bitcoin", "coin"}));
     EXPECT_EQ(kinds(7), (std::set<std::string>{"ad_watch", "bitcoin", "coin"}));
+}
+
+} // namespace
+
+namespace {
+
+using GiftsTest = AdvControllerTest;
+
+TEST_F(GiftsTest, TheFreeGiftIsOpenForANewPlayerThenLockedForTwelveHours)
+{
+    auto* popup = engine->FindIncludingInactive("GiftPopup")->GetComponent<GiftPopupController>();
+    auto shown = [this](std::string_view name) { return engine->FindIncludingInactive(name)->ActiveInHierarchy(); };
+    auto press = [this](std::string_view name) {
+        return engine->FindIncludingInactive(name)->GetComponent<Button>()->Press();
+    };
+    ASSERT_TRUE(press("GiftPopupBtn"));
+    Frame();
+    EXPECT_TRUE(shown("FreeGiftBtn"));
+    EXPECT_FALSE(shown("FreeGiftCountdown"));
+    ASSERT_TRUE(press("FreeGiftBtn"));
+    Frame(30);
+    EXPECT_TRUE(PopupShown()) << "the random reward, without an ad";
+    EXPECT_EQ(adv->rewardList->GetChildren().size(), 1u);
+    popup->GetFreeGift();
+    EXPECT_EQ(adv->rewardList->GetChildren().size(), 1u);
+    EXPECT_EQ(GiftPopupController::CountdownText(0.), "11:59:59");
+    EXPECT_EQ(GiftPopupController::CountdownText(3661.), "10:58:58");
+
+    ASSERT_TRUE(press("GiftPopupBtn"));
+    Frame();
+    EXPECT_FALSE(shown("FreeGiftBtn"));
+    EXPECT_TRUE(shown("FreeGiftCountdown"));
+    Clock().SetUtcNow(Now() + std::chrono::seconds(43200));
+    Frame(70);
+    EXPECT_TRUE(shown("FreeGiftBtn")) << "back after 12 hours while the popup is open";
+}
+
+TEST_F(GiftsTest, TheDropTimer)
+{
+    auto* box = engine->FindIncludingInactive("DroppingGift")->GetComponent<DroppingGiftController>();
+    ASSERT_EQ(adv->droppingGift.Get(), box);
+    Frame(120);
+    EXPECT_FALSE(box->IsFalling()) << "no drop before drops are turned on";
+
+    struct Case {
+        int secondsSinceLastDrop;
+        double fallsAfter;
+    };
+    for(Case c : {Case{70, 0.}, Case{20, 40.}, Case{3610, 0.}})
+    {
+        SCOPED_TRACE(c.secondsSinceLastDrop);
+        keeper->SetDropGiftRepeatInterval(60);
+        engine->Settings().SetString("gift_dropping_time",
+                                     DateTimeText::Format(Now() - std::chrono::seconds(c.secondsSinceLastDrop)));
+        engine->LoadScene(SceneNames::home);
+        Frame(2);
+        box = engine->FindIncludingInactive("DroppingGift")->GetComponent<DroppingGiftController>();
+        if(c.fallsAfter == 0.)
+        {
+            EXPECT_TRUE(box->IsFalling());
+            continue;
+        }
+        Frame(static_cast<int>((c.fallsAfter - 1.) * 60));
+        EXPECT_FALSE(box->IsFalling());
+        Frame(2 * 60);
+        EXPECT_TRUE(box->IsFalling());
+    }
+}
+
+TEST_F(GiftsTest, TheDropIntervalIsTakenOnceFromTheRemoteConfiguration)
+{
+    UseTestRemoteValues();
+    auto start = [this] {
+        engine->LoadScene(SceneNames::home);
+        Frame(2);
+    };
+    remote.values["drop_gift_interval"] = "every_3_min";
+    start();
+    EXPECT_EQ(keeper->GetDropGiftRepeatInterval(), 60) << "not ready yet";
+    remote.ready = true;
+    start();
+    EXPECT_EQ(keeper->GetDropGiftRepeatInterval(), 180);
+    remote.values["drop_gift_interval"] = "every_5_min";
+    start();
+    EXPECT_EQ(keeper->GetDropGiftRepeatInterval(), 180) << "read once";
+    EXPECT_EQ(TestABController::IntervalOf("every_5_min"), 300);
+    EXPECT_EQ(TestABController::IntervalOf("soon"), 60);
 }
 
 } // namespace
