@@ -12,6 +12,7 @@
 #include "rewards/AdManager.h"
 #include "rewards/PopupAdvRewardController.h"
 #include "staff/ItemPurchase.h"
+#include "rewards/BoostModeController.h"
 #include "rewards/DroppingGiftController.h"
 #include "state/DateTimeText.h"
 #include "state/GameDataController.h"
@@ -217,6 +218,23 @@ void AdvController::PlayAdForDiscount(std::function<void()> rewardSuccess)
 {
     if(AdManager* ads = Ads())
         ads->ShowRewardedAd(AdManager::DiscountForAdWatching, std::move(rewardSuccess));
+}
+
+void AdvController::PlayBoostModeAdv()
+{
+    if(AdManager* ads = Ads())
+        ads->ShowRewardedAd(AdManager::BoostMode, [self = Handle<AdvController>(this)] {
+            if(AdvController* c = self.Get())
+                c->EnableBoostMode();
+        });
+}
+
+void AdvController::EnableBoostMode()
+{
+    if(BoostModeController* boost = boostModeController.Get())
+        boost->StartBoostMode();
+    else
+        Log::Warning("AdvController: this scene has no boost button; the boost is not started");
 }
 
 void AdvController::PlayInterstitialItemPurchased()

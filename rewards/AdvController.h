@@ -17,6 +17,7 @@
 namespace crypta {
 
 class GameObject;
+class BoostModeController;
 class DroppingGiftController;
 class InterfaceController;
 class PopupAdvRewardController;
@@ -45,6 +46,7 @@ public:
     Handle<GameObject> rewardList;   // one row per reward received
     Handle<InterfaceController> interfaceController;
     Handle<DroppingGiftController> droppingGift;   // the falling box (the home only)
+    Handle<BoostModeController> boostModeController;   // the boost button, where the scene has one
     // Row templates: crypta ("Logo" hidden, "Amount"), money, energy and watch point ("Amount"), gift ("Logo",
     // "Amount").
     std::string cryptaRowTemplate = "prefabs/RewardCryptaRow";
@@ -77,6 +79,9 @@ public:
     void PlayDroppingGiftAdv();
     void PlayAdWatchPoint();
     void PlayAdForDiscount(std::function<void()> rewardSuccess);
+    // The boost ad; when it pays, EnableBoostMode.
+    void PlayBoostModeAdv();
+    void EnableBoostMode();
     // After the purchase of a room item above 3: the interstitial, at once when loaded, else as soon as it loads.
     void PlayInterstitialItemPurchased();
 

@@ -12,6 +12,8 @@
 #include "rewards/AdvController.h"
 #include "rewards/PopupAdvRewardController.h"
 #include "rewards/ShortagePopups.h"
+#include "rewards/BoostModeController.h"
+#include "rewards/BoostTimerController.h"
 #include "rewards/DroppingGiftController.h"
 #include "rewards/GiftPopupController.h"
 #include "rewards/GiftUnitController.h"
@@ -418,6 +420,36 @@ void MakeGiftButtons(GameObject* canvas, InterfaceController* interface, AdvCont
     }
     if(adv)
         adv->droppingGift = dropping;
+
+    // The boost button: the offer while idle, the boost mark and its countdown while boosting.
+    GameObject* boost = MakeButton(canvas, "BoostBtn", "Images/UI/btn_amber", {{position.x - 90.f, position.y - 230.f},
+                                                                              {230.f, 100.f}}, {});
+    auto* mode = boost->AddComponent<BoostModeController>();
+    MakeImage(boost, "BoostIcon", "Images/UI/boost", {{-88.f, 0.f}, {56.f, 56.f}})->GetComponent<Image>()
+        ->preserveAspect = true;
+    GameObject* title = MakeTranslatedLabel(boost, "BoostTitle", "BOOST_TITLE", "Boost x4", 26,
+                                            {{28.f, 16.f}, {170.f, 34.f}}, Palette::navyDeep);
+    title->GetComponent<Text>()->fontStyle = FontStyle::Bold;
+    GameObject* desc = MakeTranslatedLabel(boost, "BoostDesc", "BOOST_DESC", "Prices x4 for 5 min", 18,
+                                           {{28.f, -18.f}, {170.f, 30.f}}, Palette::navyDeep);
+    GameObject* enabled = MakeTranslatedLabel(boost, "BoostEnabled", "BOOST_ON", "Boost on!", 24,
+                                              {{28.f, 16.f}, {170.f, 34.f}}, Palette::navyDeep);
+    enabled->GetComponent<Text>()->fontStyle = FontStyle::Bold;
+    GameObject* timer = MakeLabel(boost, "BoostTimer", "05:00", 26, {{28.f, -18.f}, {170.f, 30.f}}, Palette::navyDeep);
+    auto* boostCountdown = timer->AddComponent<BoostTimerController>();
+    boostCountdown->boostMode = mode;
+    boostCountdown->text = timer->GetComponent<Text>();
+    enabled->SetActive(false);
+    timer->SetActive(false);
+    mode->boostTitle = title;
+    mode->boostDesc = desc;
+    mode->boostEnabled = enabled;
+    mode->boostTimer = timer;
+    mode->boostBtn = boost;
+    mode->button = boost->GetComponent<Button>();
+    mode->advController = adv;
+    if(adv)
+        adv->boostModeController = mode;
 }
 
 void RegisterRewardTemplates(Engine& engine)

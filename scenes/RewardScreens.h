@@ -21,7 +21,8 @@ AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* int
 // units "GiftUnit", the points "WatchedAdvAmount", the countdown "GiftZoneTimer" and "AdWatchPointBtn");
 // "GiftPopupBtn" below it opens "GiftPopup" ("FreeGiftBtn", "FreeGiftCountdown", "GiftAdvBtn"); the falling box
 // "DroppingGift" (resting above the screen) opens "PopupGiftReward" ("GiftRewardAdBtn", "GiftRewardCloseBtn");
-// "TestAB" takes the drop interval from the remote configuration.
+// "TestAB" takes the drop interval from the remote configuration; "BoostBtn" ("BoostTitle", "BoostDesc",
+// "BoostEnabled", "BoostTimer") offers and shows boost mode.
 void MakeGiftButtons(GameObject* canvas, InterfaceController* interface, AdvController* adv, Vector2 position);
 
 // "prefabs/GiftUnit", "prefabs/AdLoadingScreen" (the panels "SearchingVideoPanel", "NetworkErrorPanel", "CannotFindVideoPanel", the

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "rewards/PopupAdvRewardController.h"
+#include "rewards/BoostModeController.h"
 #include "rewards/DroppingGiftController.h"
 #include "rewards/GiftPopupController.h"
 #include "rewards/PopupAdGiftsController.h"
@@ -36,7 +37,11 @@ namespace {
 
 class AdvControllerTest : public HeadlessGame {
 protected:
-    AdvControllerTest() : HeadlessGame({.quietLog = true}) {}
+    AdvControllerTest()
+        : HeadlessGame({.start = std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours(9),
+                        .quietLog = true})
+    {
+    }
 
     void AddGameObjects() override
     {
@@ -519,6 +524,62 @@ TEST_F(GiftsTest, TheDropIntervalIsTakenOnceFromTheRemoteConfiguration)
     EXPECT_EQ(keeper->GetDropGiftRepeatInterval(), 180) << "read once";
     EXPECT_EQ(TestABController::IntervalOf("every_5_min"), 300);
     EXPECT_EQ(TestABController::IntervalOf("soon"), 60);
+}
+
+} // namespace
+
+namespace {
+
+using BoostTest = AdvControllerTest;
+
+TEST_F(BoostTest, ABoostPaysFourTimesForFiveMinutesAndThenEnds)
+{
+    auto shown = [this](std::string_view name) { return engine->FindIncludingInactive(name)->ActiveInHierarchy(); };
+    auto upgraded = [] { return CryptaData::FindCoinData(2)->GetCryptaPrice().GetUpgradedPrice(); };
+    const double normal = upgraded();
+    EXPECT_TRUE(shown("BoostTitle"));
+    EXPECT_FALSE(shown("BoostTimer"));
+    AdId ad = network->Newest(std::string(AdManager::BoostMode));
+    network->SetLoaded(ad);
+    ASSERT_TRUE(engine->FindIncludingInactive("BoostBtn")->GetComponent<Button>()->Press());
+    EXPECT_EQ(network->Get(ad).shows, 1);
+    network->Fire(ad, AdEvent::EarnedReward);
+    Frame(2);
+    EXPECT_TRUE(shown("BoostEnabled"));
+    EXPECT_TRUE(shown("BoostTimer"));
+    EXPECT_EQ(engine->FindIncludingInactive("BoostTimer")->GetComponent<Text>()->text, "04:59");
+    EXPECT_DOUBLE_EQ(upgraded(), 4. * normal);
+    int shows = network->Get(ad).shows;
+    ASSERT_TRUE(engine->FindIncludingInactive("BoostBtn")->GetComponent<Button>()->Press());
+    EXPECT_EQ(network->Get(ad).shows, shows) << "a press while boosting does nothing";
+
+    // Leaving and coming back: the time left, no offer.
+    engine->LoadScene(SceneNames::home);
+    Frame(60);
+    EXPECT_TRUE(shown("BoostTimer"));
+    EXPECT_FALSE(shown("BoostTitle"));
+    Frame(300 * 60);
+    EXPECT_TRUE(shown("BoostTitle"));
+    EXPECT_FALSE(shown("BoostTimer"));
+    EXPECT_DOUBLE_EQ(upgraded(), normal);
+}
+
+TEST_F(BoostTest, TheStateFollowsTheSavedEndTime)
+{
+    auto shown = [this](std::string_view name) { return engine->FindIncludingInactive(name)->ActiveInHierarchy(); };
+    auto loadWithLeft = [this](std::chrono::milliseconds left) {
+        keeper->SetBoostEndTime(Now() + left);
+        engine->LoadScene(SceneNames::home);
+        Frame(2);
+    };
+    loadWithLeft(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(shown("BoostTitle")) << "1.5 s left is idle";
+    loadWithLeft(std::chrono::hours(2));
+    EXPECT_TRUE(shown("BoostTimer"));
+    EXPECT_EQ(engine->FindIncludingInactive("BoostTimer")->GetComponent<Text>()->text, "05:00")
+        << "a clock set back never shows more than one boost";
+    EXPECT_EQ(BoostModeController::SecondsLeft(-30.), -1);
+    EXPECT_EQ(BoostModeController::SecondsLeft(299.4), 299);
 }
 
 } // namespace
