@@ -1,5 +1,6 @@
 #include "rewards/AdvController.h"
 
+#include "batteries/BatteryStock.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "economy/MiningEngineController.h"
@@ -251,6 +252,76 @@ void AdvController::PlayInterstitialItemPurchased()
         if(AdManager* loaded = AdManager::instance)
             loaded->ShowInterstitialAd(AdManager::ItemPurchase);
     });
+}
+
+void AdvController::PlayInstantUpgradeAdv(int batteryLevel)
+{
+    Handle<AdvController> self(this);
+    if(AdManager* ads = Ads())
+        ads->ShowRewardedAd(
+            AdManager::InstantUpgrade,
+            [self, batteryLevel] {
+                if(AdvController* c = self.Get())
+                    c->InstantUpgradeFinished(batteryLevel);
+            },
+            {},
+            [self] {
+                if(AdvController* c = self.Get())
+                    c->PrepareInstantUpgradeAdv();
+            },
+            false);
+}
+
+void AdvController::PlayInstantRemoveAdv(int itemLevel)
+{
+    Handle<AdvController> self(this);
+    if(AdManager* ads = Ads())
+        ads->ShowRewardedAd(
+            AdManager::InstantRemove,
+            [self, itemLevel] {
+                if(AdvController* c = self.Get())
+                    c->InstantRemoveFinished(itemLevel);
+            },
+            {},
+            [self] {
+                if(AdvController* c = self.Get())
+                    c->PrepeareInstantRemoveAdv();
+            },
+            false);
+}
+
+void AdvController::InstantUpgradeFinished(int batteryLevel)
+{
+    // The stock keeps the end times and tells the shown lists; a finished upgrade also moves batteries, so the
+    // whole speed-up is one group of writes.
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+        return;
+    auto group = keeper->Transaction();
+    BatteryStock::InstantUpgradeFinished(batteryLevel);   // says itself when no upgrade of the level runs
+    group.Commit();
+}
+
+void AdvController::InstantRemoveFinished(int itemLevel)
+{
+    GameDataController* keeper = GameDataController::engine;
+    if(!keeper)
+        return;
+    auto group = keeper->Transaction();
+    BatteryStock::InstantRemoveFinished(itemLevel);
+    group.Commit();
+}
+
+void AdvController::PrepareInstantUpgradeAdv()
+{
+    if(AdManager* ads = Ads())
+        ads->PreloadRewardedAd(AdManager::InstantUpgrade);
+}
+
+void AdvController::PrepeareInstantRemoveAdv()
+{
+    if(AdManager* ads = Ads())
+        ads->PreloadRewardedAd(AdManager::InstantRemove);
 }
 
 void AdvController::PrepareDroppingGiftAdv()

@@ -85,6 +85,14 @@ public:
     // After the purchase of a room item above 3: the interstitial, at once when loaded, else as soon as it loads.
     void PlayInterstitialItemPurchased();
 
+    // The battery speed-ups: half the time left of a running upgrade or removal, or the end under a minute.
+    void PlayInstantUpgradeAdv(int batteryLevel);
+    void PlayInstantRemoveAdv(int itemLevel);
+    void InstantUpgradeFinished(int batteryLevel);
+    void InstantRemoveFinished(int itemLevel);
+    void PrepareInstantUpgradeAdv();
+    void PrepeareInstantRemoveAdv();
+
     void PrepareDroppingGiftAdv();
     void PrepareRandomGiftAdv();
     void PrepareAdWatchPoint();

@@ -1,6 +1,7 @@
 // The reward dispatcher in the home scene: what each reward kind credits, the rows of the reward popup, the claim
 // of an ad gift, and the operations' ads with their placements.
 
+#include "batteries/BatteryStock.h"
 #include "economy/CryptaData.h"
 #include "economy/MiningData.h"
 #include "engine/ui/Image.h"
@@ -580,6 +581,37 @@ TEST_F(BoostTest, TheStateFollowsTheSavedEndTime)
         << "a clock set back never shows more than one boost";
     EXPECT_EQ(BoostModeController::SecondsLeft(-30.), -1);
     EXPECT_EQ(BoostModeController::SecondsLeft(299.4), 299);
+}
+
+} // namespace
+
+namespace {
+
+using InstantAdsTest = AdvControllerTest;
+
+TEST_F(InstantAdsTest, TheInstantUpgradeAdHalvesTheWaitAndFinishesTheLastMinute)
+{
+    keeper->UpdateBatteryList(3, 10);
+    ASSERT_TRUE(BatteryStock::UpgradeBattery(3));
+    AdId ad = 0;
+    auto watch = [&] {
+        adv->PlayInstantUpgradeAdv(3);
+        ad = network->Newest(std::string(AdManager::InstantUpgrade));
+        ASSERT_NE(ad, 0u) << "made on first use";
+        network->Fire(ad, AdEvent::Loaded);
+        Frame();
+        network->Fire(ad, AdEvent::EarnedReward);
+        network->Fire(ad, AdEvent::Closed);
+        Frame();
+    };
+    watch();
+    EXPECT_NEAR(BatteryStock::GetRemainingSeconds(*BatteryStock::GetUpgradeEndTime(3)), 28800 / 2, 2)
+        << "half of the wait, less the frames the ad took";
+    EXPECT_NE(network->Newest(std::string(AdManager::InstantUpgrade)), ad) << "loaded again on close";
+    Clock().SetUtcNow(Now() + std::chrono::seconds(28800 / 2 - 59));
+    watch();
+    EXPECT_FALSE(BatteryStock::IsUpgradeRunning(3));
+    EXPECT_EQ(keeper->GetBatteryAmount(4), 1);
 }
 
 } // namespace
