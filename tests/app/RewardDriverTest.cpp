@@ -1,6 +1,6 @@
 // The rewarded ads as the headless driver plays them on the real executable (placeholder ads, from a fresh data
 // folder through the title screen): each reward kind credits what it offers and lists it in the reward popup; a
-// placeholder closed early or failing to load credits nothing.
+// placeholder closed early or failing to load credits nothing; the free gift is taken once in 12 hours.
 
 #include "tests/app/GameProcess.h"
 
@@ -84,6 +84,30 @@ TEST(RewardDriver, EachRewardedAdCreditsItsRewardOnceAndAnEarlyCloseOrAFailedLoa
             EXPECT_EQ(SavedNumber(after), 0.) << after.dump();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RewardDriver, TheFreeGiftIsTakenThenLockedForTwelveHours)
+{
+    DataFolder data;
+    std::vector<std::string> script = intoHome;
+    for(const char* line : {"press GiftPopupBtn", "advance 0.5", "press FreeGiftBtn", "advance 0.5",
+                            "find PopupAdvReward", "press RewardOkBtn", "press GiftPopupBtn", "advance 0.5",
+                            "find FreeGiftBtn", "text FreeGiftCountdown", "press GiftPopupCloseBtn",
+                            "advance 43200", "press GiftPopupBtn", "advance 1.5", "find FreeGiftBtn"})
+        script.push_back(line);
+    script.push_back("quit");
+    std::vector<json> answers = RunGame(data, script);
+    auto answerTo = [&](size_t line) { return answers.at(line); };
+    const size_t first = intoHome.size();
+    EXPECT_EQ(answerTo(first + 4).value("active", false), true) << "the free gift's reward popup";
+    EXPECT_EQ(answerTo(first + 8).value("active", true), false) << "locked after taking it";
+    EXPECT_NE(answerTo(first + 9).value("text", std::string()).find("11:59:5"), std::string::npos)
+        << answerTo(first + 9).dump();
+    EXPECT_EQ(answerTo(first + 14).value("active", false), true) << "open again after 12 hours";
 }
 
 } // namespace
