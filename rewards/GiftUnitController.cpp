@@ -21,7 +21,9 @@ void GiftUnitController::Start()
         price->text = std::to_string(adGift.price);
     std::string name = adGift.name;
     if(name == "YELLOW_ENERGY" || name == "BLUE_ENERGY" || name == "MONEY" || name == "AD_WATCH")
-        name = LocalizationManager::GetTranslation(name).value_or(name);
+        // A language without the key yet shows the English name rather than the key.
+        name = LocalizationManager::GetTranslation(name).value_or(
+            LocalizationManager::GetTranslation(name, "en").value_or(name));
     if(Text* shown = nameTxt.Get())
         shown->text = name;
     if(Image* logo = giftLogo.Get())
