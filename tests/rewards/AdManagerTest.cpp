@@ -201,3 +201,34 @@ TEST_F(AdManagerTest, AnInterstitialIsShownOnlyWhenLoadedAndFailsQuietlyWhenNotO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdManagerTest, ADevelopmentBuildLogsEveryOutcomeAndOffersTheLoadingScreensCloseSooner)
+{
+    LogCapture log;
+    AdId ad = Unit(AdManager::FreeMoney);
+    ads->ShowRewardedAd(AdManager::FreeMoney, {});
+    network->Fire(ad, AdEvent::Loaded);
+    Frame();
+    EXPECT_FALSE(log.Contains("RewardedAd:")) << "a player's build logs nothing";
+    ads->HideLoadingScreen();
+
+    ads->isDebugBuild = true;
+    Screen()->isDebugBuild = true;
+    ad = Unit(AdManager::FreeEnergy);
+    ads->ShowRewardedAd(AdManager::FreeEnergy, {});
+    Frame(2 * 60 + 2);
+    EXPECT_TRUE(Screen()->closeButton->GetGameObject()->ActiveSelf()) << "after 2 s in a development build";
+    network->Fire(ad, AdEvent::Loaded);
+    Frame();
+    network->Fire(ad, AdEvent::EarnedReward);
+    network->Fire(ad, AdEvent::Closed);
+    Frame();
+    for(const char* line : {"RewardedAd: OnAdLoaded (crypta-rewarded-free-energy)",
+                            "RewardedAd: OnUserEarnedReward (crypta-rewarded-free-energy)",
+                            "RewardedAd: OnAdClosed (crypta-rewarded-free-energy)"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+} // namespace
