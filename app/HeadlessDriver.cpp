@@ -1,5 +1,7 @@
 #include "app/HeadlessDriver.h"
 
+#include "rewards/PlaceholderAdNetwork.h"
+#include "services/GameServices.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SaveArchive.h"
@@ -180,6 +182,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands()
         {"get", "get KEY", "reads a saved key: its kind and value, or absent", &HeadlessDriver::GetKey},
         {"set", "set KEY int|float|text VALUE", "writes a saved key; VALUE is the rest of the line", &HeadlessDriver::SetKey},
         {"delete", "delete KEY", "deletes a saved key", &HeadlessDriver::DeleteKey},
+        {"ads", "ads normal|loadMustFail|showMustFail", "how the placeholder ads behave from now on: normally, every load fails, or every show fails", &HeadlessDriver::Ads},
         {"focus", "focus lost|gained", "the application loses or regains focus; lost answers whether the save reached the disk", &HeadlessDriver::Focus},
         {"draw", "draw", "draws the current frame offscreen (needs --render)", &HeadlessDriver::Draw},
         {"screenshot", "screenshot FILE", "draws the current frame and writes it as a PNG (needs --render)", &HeadlessDriver::Screenshot},
@@ -451,6 +454,17 @@ std::string HeadlessDriver::Focus(std::string_view rest)
         return Fail("focus needs lost or gained");
     engine.SetApplicationFocus(rest == "gained");
     return rest == "lost" ? Ok(SaveState()) : Ok();
+}
+
+std::string HeadlessDriver::Ads(std::string_view rest)
+{
+    auto* placeholders = dynamic_cast<PlaceholderAdNetwork*>(GameServices::Current().adNetwork.get());
+    if(!placeholders)
+        return Fail("this game's ads are not placeholders");
+    if(rest != "normal" && rest != "loadMustFail" && rest != "showMustFail")
+        return Fail("ads needs normal, loadMustFail or showMustFail");
+    placeholders->SetTestSwitches({.loadMustFail = rest == "loadMustFail", .showMustFail = rest == "showMustFail"});
+    return Ok({{"ads", std::string(rest)}});
 }
 
 std::string HeadlessDriver::Draw(std::string_view)

@@ -55,6 +55,7 @@ private:
     std::string SetKey(std::string_view rest);
     std::string DeleteKey(std::string_view rest);
     std::string Focus(std::string_view rest);
+    std::string Ads(std::string_view rest);
     std::string Draw(std::string_view rest);
     std::string Screenshot(std::string_view rest);
     std::string Export(std::string_view rest);

@@ -11,6 +11,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SceneParts.h"
 #include "state/SceneNames.h"
 #include "ui/InterfaceController.h"
@@ -126,6 +127,7 @@ void BuildBankScene(Engine& engine, Scene&)
     // Over the lower rows of the list, clear of the balances and the selling controls.
     MakeSaveNotice(canvas, {.banner = {-190.f, -250.f}, .bannerWidth = 790.f});
     MakeOfflineMiningPanel(canvas);
+    MakeRewardDispatcher(canvas, ui);
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
     shop->panel = panel;

@@ -11,6 +11,7 @@
 #include "scenes/UpgradeScene.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ShopScenes.h"
 #include "scenes/UiFactory.h"
@@ -114,6 +115,7 @@ void RegisterGameScenes(Engine& engine)
     RegisterLeaderboardTemplates(engine);
     RegisterLabTemplates(engine);
     RegisterUpgradeTemplates(engine);
+    RegisterRewardTemplates(engine);
 }
 
 } // namespace crypta

@@ -16,6 +16,8 @@
 #include "services/GameServices.h"
 #include "catalogues/ItemData.h"
 #include "catalogues/WorkerData.h"
+#include "rewards/AdManager.h"
+#include "rewards/AdvController.h"
 #include "staff/ItemPurchase.h"
 #include "staff/WorkerHire.h"
 #include "state/GameDataController.h"
@@ -53,6 +55,8 @@ void InstallGameState(Engine& engine)
     session.Install<GameSoundsController::State>();
     session.Install<InterfaceController::State>();
     session.Install<SingletonPopups>();
+    session.Install<AdManager::State>();
+    session.Install<AdvController::State>();
     session.Install<CloseOnBack::State>();
     session.Install<SkyhubController::State>();
     session.Install<NotificationManager::State>();
@@ -72,6 +76,7 @@ void AddSingleInstances(Engine& engine)
     sounds->music = music;
     engine.CreateObject("Skyhub")->AddComponent<SkyhubController>();
     engine.CreateObject("Notifications")->AddComponent<NotificationManager>();
+    engine.CreateObject("AdManager")->AddComponent<AdManager>();
 }
 
 void StartGame(Engine& engine)

@@ -16,6 +16,7 @@
 #include "scenes/SettingsPopup.h"
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ShopScenes.h"
 #include "state/SceneNames.h"
@@ -218,6 +219,8 @@ void BuildHomeScene(Engine& engine, Scene&)
     MakeCryptaInfoPopup(canvas);
     MakePlaceholders(canvas);
     MakeOfflineMiningPanel(canvas);
+    AdvController* adv = MakeRewardDispatcher(canvas, ui);
+    MakeGiftButtons(canvas, ui, adv, {590.f, 230.f});
     ui->popupLabNotAvail = labClosed;
     ui->overlayController = MakeSceneOverlay(canvas);
 }

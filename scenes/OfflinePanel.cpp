@@ -95,7 +95,7 @@ OfflineMiningController* MakeOfflineMiningPanel(GameObject* canvas)
                                              ActionOn(controller, &OfflineMiningController::DoubleMining),
                                              "Collect x2", 32);
     TranslateLabel(doubled->FindChild("Text"), "OFFLINE_DOUBLE");
-    // Hidden until the scene has a reward dispatcher to pay the doubled haul (see the header).
+    // Hidden until the scene's reward dispatcher is made (see the header).
     doubled->SetActive(false);
 
     auto close = ActionOn(controller, &OfflineMiningController::ClosePanel);

@@ -12,8 +12,8 @@ class OfflineMiningController;
 // title, the rows of the haul ("MinedList"), the collect button "OfflineCollectBtn", the double button
 // "OfflineDoubleBtn" and the close button "OfflineCloseBtn"; the back key closes it too.
 //
-// The double button stays hidden and the controller's playDoubleMiningAdv empty until the scene has a reward
-// dispatcher to pay the doubled haul: whoever wires the dispatcher sets both.
+// The double button stays hidden until the scene has a reward dispatcher to pay the doubled haul: the reward
+// screens (MakeRewardDispatcher) show it.
 //
 // Call it before the scene's overlay is made, so popups lifted into the overlay still come above the panel.
 OfflineMiningController* MakeOfflineMiningPanel(GameObject* canvas);

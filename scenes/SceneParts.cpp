@@ -238,9 +238,8 @@ GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceContr
 
 void MakePlaceholders(GameObject* canvas)
 {
-    // The reward dispatcher and the tutorial arrive with their own parts of the game; until then their objects
-    // exist, empty, so screens and scripts that look them up by name find them.
-    canvas->AddChild("Adv");
+    // The tutorial arrives with its own part of the game; until then its object exists, empty, so screens and
+    // scripts that look it up by name find it.
     canvas->AddChild("Tutorial");
 }
 

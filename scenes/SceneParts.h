@@ -60,9 +60,8 @@ GameObject* MakeNoticePopup(GameObject* holder, std::string name, InterfaceContr
                             std::string messageFallback, std::string picture,
                             NoticeClose closing = NoticeClose::withClick);
 
-// The objects later parts of the game fill, present now so that they are found by name: "Adv" (the reward
-// dispatcher's object, still without its dispatcher) and "Tutorial" (the tutorial's object, still without its
-// dialogs). Both are empty.
+// The object a later part of the game fills, present now so that it is found by name: "Tutorial" (the tutorial's
+// object, still without its dialogs), empty.
 void MakePlaceholders(GameObject* canvas);
 
 // The row and coin templates of the market screens and the coin drop: "prefabs/Crypta" (home list row),

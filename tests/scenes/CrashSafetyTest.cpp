@@ -119,6 +119,10 @@ TEST(CrashSafety, AKilledGameRelaunchesWithTheStateOfOneStepOfItsPlay)
     LogCapture quiet;
     std::set<std::map<std::string, std::string>> states;
     {
+        // Killed before the game's first save, the store holds what the test put there: the money alone.
+        MemorySettingsStore before;
+        before.SetString("money", "250000");
+        states.insert(ValueKeys(before));
         std::unique_ptr<Engine> engine = StartGame(std::make_unique<MemorySettingsStore>());
         states.insert(ValueKeys(engine->Settings()));
         for(int step = 0; step < kSteps; ++step)

@@ -172,8 +172,8 @@ TEST_F(OfflinePanelWalk, ThreeHoursAwayIsOfferedOnceFollowsTheScenesAndIsKeptAft
     }
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"4.7K", "280.9"}));
     EXPECT_EQ(engine->FindIncludingInactive("OfflineCollectBtn")->ActiveInHierarchy(), true);
-    EXPECT_FALSE(engine->FindIncludingInactive("OfflineDoubleBtn")->ActiveInHierarchy())
-        << "no reward dispatcher pays the doubled haul yet";
+    EXPECT_TRUE(engine->FindIncludingInactive("OfflineDoubleBtn")->ActiveInHierarchy())
+        << "the scene's reward dispatcher pays the doubled haul";
 
     // Leaving the scene with the panel open: the next scene offers the same haul, nothing has been added.
     const OfflineHaul atHome = Offered();
