@@ -34,6 +34,8 @@ TEST(GameOptions, MistakesAreNamedForThePlayer)
         {{"--frames", "2x"}, "--frames needs a whole number, not \"2x\""},
         {{"--seed", ""}, "--seed needs a whole number, not \"\""},
         {{"--fast"}, "unknown option \"--fast\""},
+        {{"--fps", "45"}, "--fps needs 30, 60 or display, not \"45\""},
+        {{"--fps"}, "--fps needs a value"},
     };
     for(const Case& c : cases)
     {
@@ -41,4 +43,13 @@ TEST(GameOptions, MistakesAreNamedForThePlayer)
         EXPECT_FALSE(GameOptions::Parse(c.arguments, error)) << c.arguments[0];
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(GameOptions, TheFrameRateCapIsOneOfThePlayersChoices)
+{
+    std::string error;
+    EXPECT_FALSE(GameOptions::Parse({}, error)->frameRateCap) << "without --fps the saved choice holds";
+    EXPECT_EQ(GameOptions::Parse({"--fps", "30"}, error)->frameRateCap, 30);
+    EXPECT_EQ(GameOptions::Parse({"--fps", "60"}, error)->frameRateCap, 60);
+    EXPECT_EQ(GameOptions::Parse({"--fps", "display"}, error)->frameRateCap, 0);
 }
