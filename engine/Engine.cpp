@@ -451,7 +451,9 @@ void Engine::Frame(double deltaSeconds)
     ran += RunTimers();
     ran += RunRoutines(false);
     tweens->Update(clock->DeltaTime());
-    ran += RunRoutines(true);
+    // End-of-frame steps do not count: what they change is drawn from this very frame, and a routine that waits
+    // for every frame's end (a layout group's pass) would otherwise keep a still screen awake forever.
+    RunRoutines(true);
     ran += graveyard.empty() && componentGraveyard.empty() ? 0 : 1;
     FreeDestroyed();
     if(hasPendingScene)
@@ -485,7 +487,7 @@ double Engine::NextWakeUp(WakeFor what) const
         const auto& promise = r.routine.Promise();
         if(promise.waitKind == Routine::WaitKind::Time)
             earliest = std::min(earliest, promise.wakeTime);
-        else if(what == WakeFor::Everything)
+        else if(promise.waitKind != Routine::WaitKind::EndOfFrame && what == WakeFor::Everything)
             return now;
     }
     return std::max(earliest, now);

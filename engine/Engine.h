@@ -138,9 +138,10 @@ public:
     // When the game next needs a frame, on the clock's Time() scale (the window sleeps until then, or until the
     // next input event; see SdlApp). Contract:
     // - Everything: now (Time()) when something waits for the next frame: queued input, components to start,
-    //   objects to free, a scene to load, a tween (waiting, playing or paused), a routine waiting for a frame,
-    //   the end of a frame or a condition, or a last frame that ran any of these or a timer (its effects may
-    //   show only in the next frame's Updates, which poll state). Otherwise the earliest timer or timed wait.
+    //   objects to free, a scene to load, a tween (waiting, playing or paused), a routine waiting for the next
+    //   frame or a condition, or a last frame that ran any of these or a timer (its effects may show only in the
+    //   next frame's Updates, which poll state). Otherwise the earliest timer or timed wait. A routine waiting
+    //   for the end of a frame asks for none: it runs at the end of the next frame that runs for another reason.
     // - TimersOnly: queued input (what the player did is never held back), then the earliest timer or timed
     //   wait; tweens and per-frame routines simply continue, by the whole time passed, in the next frame run.
     // - Infinity when nothing is due. A frame run before the time is harmless (nothing fires early); a frame

@@ -30,6 +30,15 @@ struct Recorder : Component {
         for(;;)
             co_await NextFrame{};
     }
+    Routine EveryFrameEnd()
+    {
+        for(;;)
+        {
+            co_await EndOfFrame{};
+            ++frameEnds;
+        }
+    }
+    int frameEnds = 0;
     std::vector<std::string> log;
 };
 
@@ -99,6 +108,23 @@ TEST(FrameWakeUp, WhatNeedsEveryFrameWakesAtOnceInTheForegroundOnly)
         // The background lets it wait: it continues by the whole time passed in the next frame run.
         EXPECT_DOUBLE_EQ(engine.NextWakeUp(Engine::WakeFor::TimersOnly), now + 10.0) << c.what;
     }
+}
+
+TEST(FrameWakeUp, ARoutineAtEveryFrameEndRidesAlongAndKeepsNoScreenAwake)
+{
+    Engine engine;
+    Recorder* recorder = engine.CreateObject("R")->AddComponent<Recorder>();
+    engine.Frame(0.);
+    engine.Frame(0.);
+    // A layout group's pass waits for every frame's end: it runs in each frame that runs, and asks for none.
+    recorder->StartRoutine(recorder->EveryFrameEnd());
+    engine.Frame(1. / 60);
+    engine.Frame(1. / 60);
+    EXPECT_EQ(recorder->frameEnds, 2);
+    EXPECT_EQ(engine.NextWakeUp(), never);
+    recorder->Invoke([] {}, 5.0);
+    EXPECT_EQ(RunAtWakeUps(engine, 10.0, Engine::WakeFor::Everything), 2) << "the timer's frame and the one after";
+    EXPECT_EQ(recorder->frameEnds, 4);
 }
 
 TEST(FrameWakeUp, TimersAndWaitsFireOnTimeWithFramesOnlyAtTheWakeUps)
