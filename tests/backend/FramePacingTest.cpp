@@ -4,9 +4,12 @@
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
 #include "backend/sdl/SdlAppPacing.h"
+#include "catalogues/WorkerData.h"
+#include "economy/MiningData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SqliteSettingsStore.h"
+#include "state/GameDataController.h"
 #include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +58,8 @@ using SavedGame = std::map<std::string, std::string>;
 enum class Frames { EverySixtieth, AtWakeUps };
 
 // A new player from an empty data folder: the start button, taps in the room, the bank's sell-all with the
-// auto-sale choice, then the game goes to the background for two and a half minutes (the minute saves, price
-// drifts every 4 s, the auto-sale every 7 s, the player's mining) with its frames run as `frames` says, comes
+// auto-sale choice, three workers, then the game goes to the background for two and a half minutes (the minute saves, price
+// drifts every 4 s, the auto-sale every 7 s, the workers' mining) with its frames run as `frames` says, comes
 // back and quits. Answers every saved key, and how many frames the background took.
 SavedGame PlayWithBackground(const std::filesystem::path& folder, Frames frames, int& backgroundFrames)
 {
@@ -71,11 +74,22 @@ SavedGame PlayWithBackground(const std::filesystem::path& folder, Frames frames,
         StartPreload(*engine);
         for(const char* line : {"advance 0.2", "press StartButton", "advance 0.1", "tap 40", "press BankBtn",
                                 "advance 0.1", "press SellAllBtn", "press AnyPriceBtn", "advance 0.5",
-                                "press BankPanelCloseBtn", "advance 0.1", "focus lost"})
+                                "press BankPanelCloseBtn", "advance 0.1"})
         {
             std::string answer = driver.Execute(line);
             EXPECT_TRUE(nlohmann::json::parse(answer, nullptr, false).value("ok", false)) << line << " -> " << answer;
         }
+        // Three workers with their first item, so that the workers' mining runs in the background too (the
+        // worker screens are not part of this walk).
+        for(int i = 0; i < 3; ++i)
+        {
+            WorkerData::HireNewWorker();
+            int worker = WorkerData::GetWorkersAmount();
+            GameDataController::engine->UpdateItemSelectedByWorker(worker, 1);
+            GameDataController::engine->UpdatePurchasedItemList(worker, 1, true);
+            MiningData::UpdateMiningFormula(worker);
+        }
+        EXPECT_TRUE(nlohmann::json::parse(driver.Execute("focus lost"), nullptr, false).value("ok", false));
         const double end = engine->GetClock().Time() + 150.0;
         backgroundFrames = 0;
         while(engine->GetClock().Time() < end - 1e-9)
