@@ -37,6 +37,9 @@ bool IsLiveHere(const Engine* engine)
 // Frames add up their durations in floating point, so 6 frames of 1/60 s may end a hair before 0.1 s. A timer or
 // a wait is due when it is within this margin, which is far below one frame.
 constexpr double dueTolerance = 1e-7;
+
+// How often a game in the background polls its HTTP requests in flight (NextWakeUp): an answer waits at most this.
+constexpr double backgroundHttpPoll = 0.1;
 }
 
 Engine::Engine(EngineServices services)
@@ -477,6 +480,13 @@ double Engine::NextWakeUp(WakeFor what) const
             return now;
     }
     double earliest = std::numeric_limits<double>::infinity();
+    // An answer may come at any moment: the frames poll for it (Frame), in the background ten times a second.
+    if(http->PendingCount() > 0)
+    {
+        if(what == WakeFor::Everything)
+            return now;
+        earliest = now + backgroundHttpPoll;
+    }
     for(const Timer& t : timers)
         if(t.owner)
             earliest = std::min(earliest, t.due);

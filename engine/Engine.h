@@ -139,11 +139,13 @@ public:
     // next input event; see SdlApp). Contract:
     // - Everything: now (Time()) when something waits for the next frame: queued input, components to start,
     //   objects to free, a scene to load, a tween (waiting, playing or paused), a routine waiting for the next
-    //   frame or a condition, or a last frame that ran any of these or a timer (its effects may show only in the
+    //   frame or a condition, an HTTP request in flight (frames poll for its answer), or a last frame that ran
+    //   any of these or a timer (its effects may show only in the
     //   next frame's Updates, which poll state). Otherwise the earliest timer or timed wait. A routine waiting
     //   for the end of a frame asks for none: it runs at the end of the next frame that runs for another reason.
     // - TimersOnly: queued input (what the player did is never held back), then the earliest timer or timed
-    //   wait; tweens and per-frame routines simply continue, by the whole time passed, in the next frame run.
+    //   wait, and a tenth of a second from now while an HTTP request is in flight; tweens and per-frame routines
+    //   simply continue, by the whole time passed, in the next frame run.
     // - Infinity when nothing is due. A frame run before the time is harmless (nothing fires early); a frame
     //   run at or after it fires what is due, so the logic clock stays exact however many frames are skipped.
     double NextWakeUp(WakeFor what = WakeFor::Everything) const;

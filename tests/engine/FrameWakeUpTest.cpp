@@ -2,6 +2,7 @@
 // exact when it does (timers, timed waits and tweens end at their times with frames only at the wake-ups).
 
 #include "engine/Engine.h"
+#include "tests/common/FakeHttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +194,22 @@ TEST(FrameWakeUp, ATweenEndsOnTimeWhenTheBackgroundSkipsItsFrames)
     EXPECT_FLOAT_EQ(value, 100.f);
     EXPECT_NEAR(completedAt, start + 2.0, 1e-6);
     EXPECT_LE(hiddenFrames, 6);
+}
+
+TEST(FrameWakeUp, AnHttpRequestInFlightIsPolledForItsAnswer)
+{
+    auto owned = std::make_unique<FakeHttpClient>();
+    FakeHttpClient& http = *owned;
+    EngineServices services;
+    services.http = std::move(owned);
+    Engine engine(std::move(services));
+    engine.Frame(1.0);
+    EXPECT_EQ(engine.NextWakeUp(), never);
+    bool answered = false;
+    engine.Http().Get("https://example.org/board", [&](const HttpResponse&) { answered = true; });
+    EXPECT_EQ(engine.NextWakeUp(), 1.0) << "shown: every frame polls";
+    EXPECT_DOUBLE_EQ(engine.NextWakeUp(Engine::WakeFor::TimersOnly), 1.1) << "background: ten times a second";
+    ASSERT_TRUE(http.Respond("https://example.org/board", 200, "{}"));
+    engine.Frame(engine.NextWakeUp(Engine::WakeFor::TimersOnly) - 1.0);
+    EXPECT_TRUE(answered);
 }
