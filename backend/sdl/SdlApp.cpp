@@ -194,7 +194,7 @@ void SdlApp::Present()
         Log::Info("Window: first frame shown");
 }
 
-void SdlApp::WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool presented)
+double SdlApp::WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool presented)
 {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     // Without a vsync that waits, the display's rate is kept by sleeping instead of spinning.
@@ -221,7 +221,7 @@ void SdlApp::WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool pre
         double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         double remaining = due - elapsed;
         if(remaining <= 0.0)
-            return;
+            return elapsed;
         SDL_Event event;
         int milliseconds = static_cast<int>(std::ceil(std::min(remaining, longestSleep) * 1000.0));
         if(SDL_WaitEventTimeout(&event, std::max(1, milliseconds)))
@@ -234,6 +234,7 @@ void SdlApp::WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool pre
                 eventArrived = true;
         }
     }
+    return 0.0;
 }
 
 int SdlApp::Run()
@@ -244,6 +245,9 @@ int SdlApp::Run()
     SDL_StopTextInput();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    // How long the loop meant to sleep before this frame: the frame time may be that long (tweens go on by the
+    // whole time slept), plus at most longestFrame of a stall.
+    double plannedSleep = 0.0;
     while(running && !engine.HasQuit())
     {
         SDL_Event event;
@@ -253,7 +257,7 @@ int SdlApp::Run()
             break;
         eventArrived = false;
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, longestFrame);
+        double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, plannedSleep + longestFrame);
         last = now;
         engine.Frame(dt);
         ++counts.frames;
@@ -281,7 +285,7 @@ int SdlApp::Run()
         }
         if(options.maxFrames && counts.presented >= options.maxFrames)
             break;
-        WaitForNextFrame(now, clockAtFrame, presented);
+        plannedSleep = WaitForNextFrame(now, clockAtFrame, presented);
     }
     Log::Info("Window: " + std::to_string(counts.frames) + " frames run, " + std::to_string(counts.presented) +
               " presented");

@@ -35,8 +35,8 @@ struct WindowOptions {
 // and the caller can fall back to the headless driver.
 inline constexpr int windowUnavailable = 69;
 
-// Runs the engine in a window until the player closes it. The frame time (measured, at most 1/3 s per frame so a
-// stall does not fling animations) goes to engine.Frame; the engine's clock reads the system time itself, so
+// Runs the engine in a window until the player closes it. The frame time (measured; at most 1/3 s longer than
+// the loop meant to sleep, so a stall does not fling animations) goes to engine.Frame; the engine's clock reads the system time itself, so
 // timers fire on time however long the window slept. A frame runs when the engine has something due
 // (Engine::NextWakeUp) or an input event arrives, at most frameRateCap a second; a frame whose draw list equals
 // the one on the screen is not drawn nor presented. In the background (hidden, minimised or without focus) the
@@ -76,8 +76,9 @@ private:
     void UpdateTextInput();
     // Hidden, minimised or without focus: nothing is drawn and only timers wake the loop.
     bool InBackground() const { return hidden || minimised || !hasFocus; }
-    // Sleeps until the next frame is due (FramePacer), handling the events that arrive meanwhile.
-    void WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool presented);
+    // Sleeps until the next frame is due (FramePacer), handling the events that arrive meanwhile. Answers how
+    // long after the frame's start the wait ended (all of it meant: the next frame's time may be that long).
+    double WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool presented);
     // Draws the list and presents it; it becomes the list on the screen.
     void Present();
 

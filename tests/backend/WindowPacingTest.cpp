@@ -103,3 +103,26 @@ TEST(WindowPacing, AnEventWhileTheLoopSleepsIsAnsweredInTheNextFrame)
     EXPECT_LE(between.size(), 3u);
     TextMeasurer::Install(nullptr);
 }
+
+TEST(WindowPacing, AHiddenWindowWakesOnlyForTimersAndItsTweensStillEndOnTime)
+{
+    Engine engine(RealTime());
+    GameObject* canvas = MakeCanvas(engine);
+    StillScreen* screen = canvas->AddComponent<StillScreen>(1.3);
+    SdlApp app(engine, SmallWindow());
+    ASSERT_TRUE(app.Open());
+    SDL_Event hidden{};
+    hidden.type = SDL_WINDOWEVENT;
+    hidden.window.event = SDL_WINDOWEVENT_HIDDEN;
+    // Queued after the window's own "shown", as a window manager's would be.
+    SDL_PushEvent(&hidden);
+    // A one-second fall, and a timer every 0.4 s (the only frames the hidden window runs).
+    bool fell = false;
+    engine.Tweens().To([] { return 0.f; }, [](float) {}, 1.f, 1.f).OnComplete([&] { fell = true; });
+    screen->InvokeRepeating([] {}, 0.4, 0.4);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(fell) << "the tween went on by the whole time slept";
+    EXPECT_EQ(app.FrameCounts().presented, 0u) << "a hidden window draws nothing";
+    EXPECT_LE(app.FrameCounts().frames, 8u) << "not 78 frames of a sixtieth";
+    TextMeasurer::Install(nullptr);
+}
