@@ -9,6 +9,7 @@
 #include "engine/SaveArchive.h"
 #include "engine/SqliteSettingsStore.h"
 #include "scenes/GameSession.h"
+#include "state/GameDataController.h"
 #include "state/SceneNames.h"
 
 #ifdef CRYPTA_HAS_WINDOW
@@ -150,6 +151,11 @@ int RunGame(const GameOptions& options, std::istream& in, std::ostream& out)
         StartPreload(*engine);
         WindowOptions window;
         window.maxFrames = options.frames;
+        // The player's saved choice, unless this run was given its own.
+        if(options.frameRateCap)
+            window.frameRateCap = *options.frameRateCap;
+        else if(GameDataController::engine)
+            window.frameRateCap = GameDataController::engine->GetFrameRateCap();
         code = RunWindowed(*engine, window);
         engine.reset();
         return code == windowUnavailable ? 1 : code;

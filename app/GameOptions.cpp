@@ -135,6 +135,21 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if(!text || !ReadWholeNumber("--frames", *text, options.frames, error))
                 return std::nullopt;
         }
+        else if(argument == "--fps")
+        {
+            const std::string* text = value("--fps");
+            if(!text)
+                return std::nullopt;
+            if(*text == "display")
+                options.frameRateCap = 0;
+            else if(*text == "30" || *text == "60")
+                options.frameRateCap = std::stoi(*text);
+            else
+            {
+                error = "--fps needs 30, 60 or display, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+        }
         else if(argument == "--now")
         {
             const std::string* text = value("--now");
@@ -165,6 +180,7 @@ const char* GameOptions::Usage()
 {
     return "usage: cryptaminer [--headless] [--render] [--data-dir DIR] [--assets-dir DIR] [--seed N]\n"
            "                   [--now YYYY-MM-DDTHH:MM:SSZ] [--frames N] [--server URL] [--ca-file FILE]\n"
+           "                   [--fps 30|60|display]\n"
            "       cryptaminer [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
 

@@ -22,6 +22,9 @@ struct GameOptions {
     // Window: quit (as closing the window does, saving) after this many drawn frames; 0 runs until the window
     // closes. For smoke runs and the start-up race (bench/startup.sh).
     uint64_t frames = 0;
+    // Window: at most this many frames a second for this run (--fps 30, 60 or display: 0); without it the saved
+    // choice (GameDataController::GetFrameRateCap) holds.
+    std::optional<int> frameRateCap;
     bool help = false;
     // The game services server ("https://host[:port]"), checked when read; empty: the saved "serveraddress", or
     // the online services stay off.

@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace crypta {
 
@@ -36,6 +37,9 @@ bool IsLiveHere(const Engine* engine)
 // Frames add up their durations in floating point, so 6 frames of 1/60 s may end a hair before 0.1 s. A timer or
 // a wait is due when it is within this margin, which is far below one frame.
 constexpr double dueTolerance = 1e-7;
+
+// How often a game in the background polls its HTTP requests in flight (NextWakeUp): an answer waits at most this.
+constexpr double backgroundHttpPoll = 0.1;
 }
 
 Engine::Engine(EngineServices services)
@@ -378,10 +382,11 @@ void Engine::ScheduleStart(Component& c)
     pendingStarts.push_back(&c);
 }
 
-void Engine::RunStarts()
+int Engine::RunStarts()
 {
     std::vector<Handle<Component>> batch;
     batch.swap(pendingStarts);
+    int started = 0;
     for(Handle<Component>& h : batch)
     {
         Component* c = h.Get();
@@ -395,7 +400,9 @@ void Engine::RunStarts()
         }
         c->started = true;
         c->Start();
+        ++started;
     }
+    return started;
 }
 
 void Engine::CollectActiveComponents(GameObject& object, std::vector<Handle<Component>>& out) const
@@ -437,20 +444,63 @@ void Engine::Frame(double deltaSeconds)
     input.swap(inputQueue);
     for(auto& action : input)
         action();
+    int ran = static_cast<int>(input.size());
 
-    RunStarts();
+    ran += RunStarts();
     for(Handle<Component>& h : ActiveComponents())
         if(Component* c = h.Get(); c && c->started && c->IsActiveAndEnabled())
             c->Update();
 
-    RunTimers();
-    RunRoutines(false);
+    ran += RunTimers();
+    ran += RunRoutines(false);
     tweens->Update(clock->DeltaTime());
+    // End-of-frame steps do not count: what they change is drawn from this very frame, and a routine that waits
+    // for every frame's end (a layout group's pass) would otherwise keep a still screen awake forever.
     RunRoutines(true);
+    ran += graveyard.empty() && componentGraveyard.empty() ? 0 : 1;
     FreeDestroyed();
     if(hasPendingScene)
+    {
         DoSceneLoad();
+        ++ran;
+    }
+    lastFrameRan = ran > 0;
     inFrame = false;
+}
+
+double Engine::NextWakeUp(WakeFor what) const
+{
+    const double now = clock->Time();
+    if(!inputQueue.empty())
+        return now;
+    if(what == WakeFor::Everything)
+    {
+        if(lastFrameRan || !pendingStarts.empty() || hasPendingScene || !graveyard.empty() ||
+           !componentGraveyard.empty() || tweens->ActiveCount() > 0)
+            return now;
+    }
+    double earliest = std::numeric_limits<double>::infinity();
+    // An answer may come at any moment: the frames poll for it (Frame), in the background ten times a second.
+    if(http->PendingCount() > 0)
+    {
+        if(what == WakeFor::Everything)
+            return now;
+        earliest = now + backgroundHttpPoll;
+    }
+    for(const Timer& t : timers)
+        if(t.owner)
+            earliest = std::min(earliest, t.due);
+    for(const RunningRoutine& r : routines)
+    {
+        if(!r.owner)
+            continue;
+        const auto& promise = r.routine.Promise();
+        if(promise.waitKind == Routine::WaitKind::Time)
+            earliest = std::min(earliest, promise.wakeTime);
+        else if(promise.waitKind != Routine::WaitKind::EndOfFrame && what == WakeFor::Everything)
+            return now;
+    }
+    return std::max(earliest, now);
 }
 
 // ---- application events ----
@@ -546,9 +596,10 @@ bool Engine::HasTimer(TimerId id) const
     return false;
 }
 
-void Engine::RunTimers()
+int Engine::RunTimers()
 {
     double now = clock->Time();
+    int fired = 0;
     std::vector<std::pair<double, TimerId>> due;
     for(const Timer& t : timers)
         if(t.owner && t.due <= now + dueTolerance)
@@ -567,8 +618,10 @@ void Engine::RunTimers()
             it->owner.Reset();
         // The action may add or cancel timers; the iterator is not used after this.
         action();
+        ++fired;
     }
     std::erase_if(timers, [](const Timer& t) { return !t.owner; });
+    return fired;
 }
 
 // ---- routines ----
@@ -647,9 +700,10 @@ bool Engine::Step(RunningRoutine& running)
     return true;
 }
 
-void Engine::RunRoutines(bool endOfFrame)
+int Engine::RunRoutines(bool endOfFrame)
 {
     double now = clock->Time();
+    int stepped = 0;
     // Only routines that exist when the pass starts; ones started during it wait for the next pass.
     std::vector<RoutineId> ids;
     for(const RunningRoutine& r : routines)
@@ -688,10 +742,12 @@ void Engine::RunRoutines(bool endOfFrame)
         stepping = &running;
         bool goesOn = Step(running);
         stepping = nullptr;
+        ++stepped;
         if(goesOn && running.owner && running.owner->GetGameObject()->ActiveInHierarchy())
             routines.push_back(std::move(running));
     }
     std::erase_if(routines, [](const RunningRoutine& r) { return !r.owner; });
+    return stepped;
 }
 
 } // namespace crypta

@@ -130,6 +130,25 @@ public:
     // Runs one frame of deltaSeconds (the manual clock advances by it).
     void Frame(double deltaSeconds);
     uint64_t FrameCount() const { return frameCount; }
+    // What a frame loop that sleeps between frames asks the engine to wake it for.
+    enum class WakeFor {
+        Everything,   // the game is shown: anything that may change the picture counts
+        TimersOnly,   // the game is in the background and draws nothing: only what is due at a time counts
+    };
+    // When the game next needs a frame, on the clock's Time() scale (the window sleeps until then, or until the
+    // next input event; see SdlApp). Contract:
+    // - Everything: now (Time()) when something waits for the next frame: queued input, components to start,
+    //   objects to free, a scene to load, a tween (waiting, playing or paused), a routine waiting for the next
+    //   frame or a condition, an HTTP request in flight (frames poll for its answer), or a last frame that ran
+    //   any of these or a timer (its effects may show only in the
+    //   next frame's Updates, which poll state). Otherwise the earliest timer or timed wait. A routine waiting
+    //   for the end of a frame asks for none: it runs at the end of the next frame that runs for another reason.
+    // - TimersOnly: queued input (what the player did is never held back), then the earliest timer or timed
+    //   wait, and a tenth of a second from now while an HTTP request is in flight; tweens and per-frame routines
+    //   simply continue, by the whole time passed, in the next frame run.
+    // - Infinity when nothing is due. A frame run before the time is harmless (nothing fires early); a frame
+    //   run at or after it fires what is due, so the logic clock stays exact however many frames are skipped.
+    double NextWakeUp(WakeFor what = WakeFor::Everything) const;
     // Runs action in the input phase of the next frame (the backend's and driver's clicks and taps).
     void QueueInput(std::function<void()> action);
     // Marks the start of a build of many objects (a scene, a template): lifecycle calls wait until the
@@ -176,9 +195,11 @@ private:
     void ScheduleStart(Component& component);
     void CollectActiveComponents(GameObject& object, std::vector<Handle<Component>>& out) const;
     std::vector<Handle<Component>> ActiveComponents() const;
-    void RunStarts();
-    void RunTimers();
-    void RunRoutines(bool endOfFrame);
+    // Each answers how many calls it made (starts, timer actions, routine steps): a frame that made none and had
+    // no input nor tween leaves nothing for the next frame to show (NextWakeUp).
+    int RunStarts();
+    int RunTimers();
+    int RunRoutines(bool endOfFrame);
     // Resumes one routine and files its next wait; false when it finished.
     bool Step(RunningRoutine& running);
     void FileWait(Routine& routine);
@@ -222,6 +243,9 @@ private:
     RunningRoutine* stepping = nullptr;   // the routine being resumed (out of the list while it runs)
     uint64_t nextId = 0;
     uint64_t frameCount = 0;
+    // The last frame ran input, starts, timers, routines, a scene load or destructions: one more frame lets
+    // the Updates that poll state show what they changed.
+    bool lastFrameRan = false;
     bool quit = false;
     bool inFrame = false;
 };

@@ -132,6 +132,9 @@ constexpr IntKey kTutorialDialogId{"tutorialdialogid", 1};
 // The step that marks the tutorial as over; an unreadable step reads as this.
 constexpr int32_t kTutorialFinished = 9999999;
 constexpr IntKey kIsFirstLaunch{"is_first_launch", 1};
+constexpr IntKey kFrameRateCap{"frame_rate_cap", 0};
+// The caps a player can choose; 0 is the display's own rate.
+constexpr int kFrameRateCaps[] = {0, 30, 60};
 // When the last daily copy of the saved game was taken (a key of this game's own: no rule reads it).
 constexpr DateKey kLastBackupTime{"lastbackuptime", DateKey::Default::Now};
 constexpr auto kBackupPeriod = std::chrono::hours{24};
@@ -1103,6 +1106,26 @@ void GameDataController::SetTutorialDialogId(int newId)
     Store().SetInt(kTutorialDialogId.key, newId);
 }
 
+int GameDataController::GetFrameRateCap()
+{
+    SettingsStore& store = Store();
+    int32_t cap = ReadInt(store, kFrameRateCap);
+    if(std::find(std::begin(kFrameRateCaps), std::end(kFrameRateCaps), cap) != std::end(kFrameRateCaps))
+        return cap;
+    ReportBad(store, kFrameRateCap.key, std::to_string(cap), "it is not 30, 60 or 0 (the display's rate)");
+    return kFrameRateCap.defaultValue;
+}
+
+void GameDataController::SetFrameRateCap(int framesPerSecond)
+{
+    if(std::find(std::begin(kFrameRateCaps), std::end(kFrameRateCaps), framesPerSecond) == std::end(kFrameRateCaps))
+    {
+        Log::Error("SetFrameRateCap: " + std::to_string(framesPerSecond) + " is not 30, 60 or 0; the cap stays");
+        return;
+    }
+    Store().SetInt(kFrameRateCap.key, framesPerSecond);
+}
+
 int GameDataController::IsFirstLaunch()
 {
     return ReadInt(Store(), kIsFirstLaunch);
@@ -1236,6 +1259,7 @@ void GameDataController::CheckSavedState()
     GetDropGiftRepeatInterval();
     GetSkyhubFetch();
     GetBoostEndTime();
+    GetFrameRateCap();
     GetPlayerName();
     GetServerAddress();
     GetStorePageAddress();

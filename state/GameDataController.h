@@ -198,6 +198,10 @@ public:
     void SetTutorialDialogId(int newId);
     int IsFirstLaunch();
     void GameAlreadyLaunched();
+    // The window's frame rate cap: 30 or 60 frames a second, or 0 for the display's own rate (the default). A
+    // stored value that is none of these is reported and counts as 0; Set refuses (logs) any other value.
+    int GetFrameRateCap();
+    void SetFrameRateCap(int framesPerSecond);
 
     // ---- operations ----
     void SwitchLanguage();

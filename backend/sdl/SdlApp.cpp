@@ -1,17 +1,22 @@
 #include "backend/sdl/SdlApp.h"
 
+#include "backend/sdl/SdlAppPacing.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/DrawListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace crypta {
 
 namespace {
 constexpr double longestFrame = 1.0 / 3.0;
-constexpr double targetFrame = 1.0 / 60.0;
+// The longest single sleep: the loop then checks again (a clock change, a lost event), at no cost worth naming.
+constexpr double longestSleep = 1.0;
+// The caret of a focused text field shows for half a second, then hides for as long.
+constexpr double caretBlink = 0.5;
 }
 
 int RunWindowed(Engine& engine, const WindowOptions& options)
@@ -74,6 +79,9 @@ bool SdlApp::Open()
         Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
         return false;
     }
+    SDL_DisplayMode mode{};
+    if(SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 && mode.refresh_rate > 0)
+        refreshSeconds = 1.0 / mode.refresh_rate;
     SDL_RendererInfo info{};
     if(SDL_GetRendererInfo(sdlRenderer, &info) == 0)
     {
@@ -117,9 +125,17 @@ void SdlApp::HandleEvent(const SDL_Event& event)
     case SDL_APP_TERMINATING:
         running = false;
         return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        redrawNeeded = true;
+        return;
     case SDL_WINDOWEVENT:
+        // Any change of the window (shown, exposed, resized, moved to another display) may have lost its pixels.
+        redrawNeeded = true;
         switch(event.window.event)
         {
+        case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -166,6 +182,61 @@ void SdlApp::UpdateTextInput()
         SDL_StopTextInput();
 }
 
+void SdlApp::Present()
+{
+    renderer->Draw(list);
+    target->Present();
+    std::swap(list, onScreen);
+    hasOnScreen = true;
+    redrawNeeded = false;
+    // The moment a player first sees the game; the start-up race (bench/startup.sh) times this line.
+    if(++counts.presented == 1)
+        Log::Info("Window: first frame shown");
+}
+
+double SdlApp::WaitForNextFrame(uint64_t frameStart, double clockAtFrame, bool presented)
+{
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Without a vsync that waits, the display's rate is kept by sleeping instead of spinning.
+    FramePacer pacer(refreshSeconds, options.frameRateCap, options.vsync && !softwareFallback);
+    while(running)
+    {
+        double due = 0.0;
+        if(options.maxFrames || eventArrived)
+            // A counted run paces as the display does and never sleeps on a still screen; an event is answered
+            // in the next frame the pacing allows.
+            due = pacer.ShortestGap(presented);
+        else
+        {
+            bool background = InBackground();
+            double wake = engine.NextWakeUp(background ? Engine::WakeFor::TimersOnly : Engine::WakeFor::Everything);
+            // A tenth of a millisecond late rather than early: a frame started before the time fires nothing.
+            double wakeIn = std::isfinite(wake) ? wake - clockAtFrame + 1e-4 : FramePacer::never;
+            // A focused text field's caret blinks every half second of the clock (DrawListBuilder).
+            if(!background && SdlInput::WantsText())
+                wakeIn = std::min(wakeIn, caretBlink - std::fmod(clockAtFrame, caretBlink) + 1e-4);
+            // The background draws nothing, so no present has waited for the vsync: at most one frame a refresh.
+            due = pacer.NextFrameIn(presented && !background, wakeIn);
+        }
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        double remaining = due - elapsed;
+        if(remaining <= 0.0)
+            return elapsed;
+        SDL_Event event;
+        int milliseconds = static_cast<int>(std::ceil(std::min(remaining, longestSleep) * 1000.0));
+        if(SDL_WaitEventTimeout(&event, std::max(1, milliseconds)))
+        {
+            HandleEvent(event);
+            // Every event counts in the foreground (a pointer, a key, a window change); in the background only
+            // a window change (it may need the frame shown again) and what the input queued for the engine
+            // (NextWakeUp, TimersOnly) wake it.
+            if(!InBackground() || event.type == SDL_WINDOWEVENT)
+                eventArrived = true;
+        }
+    }
+    return 0.0;
+}
+
 int SdlApp::Run()
 {
     if(!window)
@@ -174,7 +245,9 @@ int SdlApp::Run()
     SDL_StopTextInput();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    uint64_t frames = 0;
+    // How long the loop meant to sleep before this frame: the frame time may be that long (tweens go on by the
+    // whole time slept), plus at most longestFrame of a stall.
+    double plannedSleep = 0.0;
     while(running && !engine.HasQuit())
     {
         SDL_Event event;
@@ -182,30 +255,40 @@ int SdlApp::Run()
             HandleEvent(event);
         if(!running)
             break;
+        eventArrived = false;
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, longestFrame);
+        double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, plannedSleep + longestFrame);
         last = now;
         engine.Frame(dt);
+        ++counts.frames;
         if(engine.HasQuit())
             break;
+        const double clockAtFrame = engine.GetClock().Time();
         UpdateTextInput();
-        DrawListBuilder::Build(engine, text->shaper, list);
-        renderer->Draw(list);
-        target->Present();
-        // The moment a player first sees the game; the start-up race (bench/startup.sh) times this line.
-        if(++frames == 1)
-            Log::Info("Window: first frame shown");
-        if(options.maxFrames && frames >= options.maxFrames)
-            break;
-        // Without vsync (software fallback, or hidden) keep to about 60 frames a second instead of spinning.
-        if(minimised || softwareFallback)
+        bool presented = false;
+        if(!InBackground() || options.maxFrames)
         {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            double wait = (minimised ? 0.1 : targetFrame) - spent;
-            if(wait > 0.0)
-                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            DrawListBuilder::Build(engine, text->shaper, list);
+            // An unchanged frame is neither drawn nor presented: the screen already shows it.
+            if(redrawNeeded || !hasOnScreen || options.maxFrames || !(list == onScreen))
+            {
+                Present();
+                presented = true;
+            }
         }
+        else if(redrawNeeded && hasOnScreen && !minimised && !hidden)
+        {
+            // Visible but without focus, and its pixels lost: the frame on the screen is shown again, unchanged.
+            std::swap(list, onScreen);
+            Present();
+            presented = true;
+        }
+        if(options.maxFrames && counts.presented >= options.maxFrames)
+            break;
+        plannedSleep = WaitForNextFrame(now, clockAtFrame, presented);
     }
+    Log::Info("Window: " + std::to_string(counts.frames) + " frames run, " + std::to_string(counts.presented) +
+              " presented");
     // Closing the window is the application quit: it saves, so nothing earned is lost.
     engine.Quit();
     return 0;

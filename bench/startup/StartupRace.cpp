@@ -168,7 +168,9 @@ int main(int argc, char** argv)
     }
     std::string game = argv[1], minimal = argv[2];
     int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // bench/idle.sh races the window on a real X server (Xvfb) with STARTUP_RACE_VIDEODRIVER=x11.
+    const char* video = std::getenv("STARTUP_RACE_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", video && *video ? video : "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     char pattern[] = "/tmp/crypta-startup-XXXXXX";

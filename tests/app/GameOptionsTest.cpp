@@ -48,6 +48,8 @@ TEST(GameOptions, MistakesAreNamedForThePlayer)
          "--server needs an address like https://games.example.org: the address must start with https:// (the "
          "server's certificate is checked)"},
         {{"--ca-file", ""}, "--ca-file needs a file name"},
+        {{"--fps", "45"}, "--fps needs 30, 60 or display, not \"45\""},
+        {{"--fps"}, "--fps needs a value"},
     };
     for(const Case& c : cases)
     {
@@ -55,4 +57,13 @@ TEST(GameOptions, MistakesAreNamedForThePlayer)
         EXPECT_FALSE(GameOptions::Parse(c.arguments, error)) << c.arguments[0];
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(GameOptions, TheFrameRateCapIsOneOfThePlayersChoices)
+{
+    std::string error;
+    EXPECT_FALSE(GameOptions::Parse({}, error)->frameRateCap) << "without --fps the saved choice holds";
+    EXPECT_EQ(GameOptions::Parse({"--fps", "30"}, error)->frameRateCap, 30);
+    EXPECT_EQ(GameOptions::Parse({"--fps", "60"}, error)->frameRateCap, 60);
+    EXPECT_EQ(GameOptions::Parse({"--fps", "display"}, error)->frameRateCap, 0);
 }
