@@ -43,12 +43,13 @@ const std::map<std::string, std::string, std::less<>>& SkyhubClient::Defaults()
 std::optional<std::map<std::string, std::string, std::less<>>> SkyhubClient::ParseConfig(std::string_view body,
                                                                                          std::string& problem)
 {
-    nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-    if(reply.is_discarded() || !reply.is_object())
+    nlohmann::json whole = nlohmann::json::parse(body, nullptr, false);
+    if(whole.is_discarded() || !whole.is_object() || !whole.contains("values") || !whole["values"].is_object())
     {
-        problem = "the reply is not a JSON object";
+        problem = "the reply is not a JSON object with an object \"values\"";
         return std::nullopt;
     }
+    const nlohmann::json& reply = whole["values"];
     if(reply.size() > maxKeys)
     {
         problem = "the reply has " + std::to_string(reply.size()) + " keys, more than " + std::to_string(maxKeys);
@@ -100,7 +101,7 @@ void SkyhubClient::Fetch(bool first)
 {
     fetching = true;
     std::weak_ptr<SkyhubClient> self = weak_from_this();
-    Engine::Current().Http().Get(*base + "/config", [self, first](const HttpResponse& response) {
+    Engine::Current().Http().Get(*base + "/v1/config", [self, first](const HttpResponse& response) {
         std::shared_ptr<SkyhubClient> client = self.lock();
         if(!client)
             return;
@@ -147,8 +148,8 @@ void SkyhubClient::LogEvent(std::string_view eventName, const EventParameters& p
     if(!isSkyhubReady)
         return;
     Engine& engine = Engine::Current();
+    device = engine.GetPlatform().DeviceUniqueIdentifier();
     nlohmann::json event = {{"name", std::string(eventName)},
-                            {"device", engine.GetPlatform().DeviceUniqueIdentifier()},
                             {"time", IsoUtc(engine.GetClock().UtcNow())},
                             {"params", nlohmann::json::object()}};
     for(const auto& [name, value] : parameters)
@@ -162,12 +163,15 @@ void SkyhubClient::Flush()
 {
     if(queued.empty() || !base)
         return;
-    std::string body = "[";
+    // One device's batch, as the server's ingest takes it (services/PROTOCOL.md).
+    std::string body = "{\"device\":" + nlohmann::json(device).dump(-1, ' ', false,
+                                                                     nlohmann::json::error_handler_t::replace) +
+                       ",\"events\":[";
     for(std::size_t i = 0; i < queued.size(); ++i)
         body += (i ? "," : "") + queued[i];
-    body += "]";
+    body += "]}";
     queued.clear();
-    Engine::Current().Http().Post(*base + "/analytics", std::move(body), "application/json",
+    Engine::Current().Http().Post(*base + "/v1/events", std::move(body), "application/json",
                                   [](const HttpResponse& response) {
                                       if(!response.Ok())
                                           Log::Warning("Analytics: a batch of events was not accepted (" +

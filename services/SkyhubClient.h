@@ -74,6 +74,8 @@ private:
     std::optional<DateTime> lastFetch;
     std::map<std::string, std::string, std::less<>> values;
     std::vector<std::string> queued;
+    // The device the queued events come from (a batch is one device's).
+    std::string device;
 };
 
 } // namespace crypta

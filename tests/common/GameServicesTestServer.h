@@ -3,7 +3,7 @@
 // signed by a throw-away certificate authority made with the openssl tool. It writes every request line's path
 // (as sent, still percent-encoded) to a log the test reads, and answers the leaderboard's top list as the test's
 // "mode" file says: "ok" (the file "toplist.json"), "malformed", "big" (10 MB), "hang" (never answers), "500".
-// GET /config answers "config.json" (or 503 unless "configmode" is "ok"); POST bodies are logged ("Posted").
+// GET /v1/config answers "config.json" (or 503 unless "configmode" is "ok"); POST bodies are logged ("Posted").
 
 #include "tests/common/TempDir.h"
 
@@ -97,7 +97,11 @@ public:
     void SetMode(const std::string& mode) const { WriteFile(dir.path / "mode", mode); }
     void SetTopList(const std::string& json) const { WriteFile(dir.path / "toplist.json", json); }
     // The reply of GET /config, and whether the service answers it ("ok") or fails (anything else: 503).
-    void SetConfig(const std::string& json) const { WriteFile(dir.path / "config.json", json); }
+    // The operator's values (an object of key -> value), served in the reply's "values" as the game server does.
+    void SetConfig(const std::string& json) const
+    {
+        WriteFile(dir.path / "config.json", "{\"values\":" + json + ",\"version\":\"1\"}");
+    }
     void SetConfigMode(const std::string& mode) const { WriteFile(dir.path / "configmode", mode); }
     // Each POST's content type and body, one line each, oldest first.
     std::vector<std::string> Posted() const
@@ -191,7 +195,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with lock:
             with open(os.path.join(folder, "requests.log"), "a") as log:
                 log.write(self.path + "\n")
-        if self.path == "/config":
+        if self.path == "/v1/config":
             with open(os.path.join(folder, "configmode")) as f:
                 mode = f.read().strip()
             if mode != "ok":

@@ -20,7 +20,7 @@ protected:
     int Posts()
     {
         std::vector<std::string> requests = server.Requests();
-        return static_cast<int>(std::count(requests.begin(), requests.end(), "POST /analytics"));
+        return static_cast<int>(std::count(requests.begin(), requests.end(), "POST /v1/events"));
     }
 };
 
@@ -48,10 +48,10 @@ TEST_F(SkyhubWalk, FetchedValuesReplaceTheDefaultsAndTheHeartbeatGoesOutOnceAMin
     ASSERT_EQ(Posts(), 1);
     std::vector<std::string> posted = server.Posted();
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].rfind("application/json [", 0), 0u) << posted[0];
+    EXPECT_EQ(posted[0].rfind("application/json {\"device\":", 0), 0u) << posted[0];
     EXPECT_NE(posted[0].find(R"("name":"user_active")"), std::string::npos);
     EXPECT_NE(posted[0].find(R"("params":{"sec":10})"), std::string::npos);
-    EXPECT_EQ(std::count(posted[0].begin(), posted[0].end(), '{') - 6, 6) << "six events: " << posted[0];
+    EXPECT_EQ(std::count(posted[0].begin(), posted[0].end(), '{') - 1 - 6, 6) << "six events: " << posted[0];
     // Going to the background sends what is queued.
     Play(15s);
     engine->SetApplicationFocus(false);
@@ -83,12 +83,13 @@ TEST_F(SkyhubWalk, AnUnavailableServiceKeepsTheDefaultsAndSendsNoEvent)
 TEST(SkyhubClient, ConfigRepliesAreReadWholeOrRefused)
 {
     std::string problem;
-    auto values = SkyhubClient::ParseConfig(R"({"a":"x","b":0,"c":true})", problem);
+    auto values = SkyhubClient::ParseConfig(R"({"values":{"a":"x","b":0,"c":true},"version":"7"})", problem);
     ASSERT_TRUE(values) << problem;
     EXPECT_EQ(values->at("a"), "x");
     EXPECT_EQ(values->at("b"), "0");
     EXPECT_EQ(values->at("c"), "true");
-    for(const char* body : {"", "[]", "\"x\"", R"({"a":1.5})", R"({"a":null})", R"({"a":{}})", R"({"a":[1]})"})
+    for(const char* body : {"", "[]", "\"x\"", R"({"a":"x"})", R"({"values":[]})", R"({"values":{"a":1.5}})",
+                            R"({"values":{"a":null}})", R"({"values":{"a":{}}})", R"({"values":{"a":[1]}})"})
     {
         EXPECT_FALSE(SkyhubClient::ParseConfig(body, problem)) << body;
         EXPECT_FALSE(problem.empty()) << body;
