@@ -211,6 +211,8 @@ private:
 struct Worker {
     asio::io_context io{1};
     std::optional<tcp::acceptor> acceptor;
+    // Keeps the thread running while a request waits for the writer and no socket operation is pending.
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
 };
 } // namespace
 
@@ -319,6 +321,7 @@ bool HttpServer::Tls() const { return impl_->tls.has_value(); }
 void HttpServer::Run()
 {
     for (std::size_t i = 0; i < impl_->workers.size(); ++i) {
+        impl_->workers[i]->work.emplace(impl_->workers[i]->io.get_executor());
         impl_->Accept(static_cast<int>(i));
         impl_->threads.emplace_back([this, i] { impl_->workers[i]->io.run(); });
     }

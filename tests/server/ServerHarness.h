@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -197,8 +198,10 @@ public:
     // come up within 10 s (its standard error is then in Errors()).
     bool Start(const std::filesystem::path& folder, std::vector<std::string> options)
     {
-        errFile_ = (folder / ("server-" + std::to_string(++starts_) + ".err")).string();
-        logFile_ = (folder / ("server-" + std::to_string(starts_) + ".log")).string();
+        static std::atomic<int> starts{0};
+        std::string name = "server-" + std::to_string(++starts);
+        errFile_ = (folder / (name + ".err")).string();
+        logFile_ = (folder / (name + ".log")).string();
         std::vector<std::string> args = {CRYPTA_SERVER_EXE, "--port", "0", "--log", logFile_};
         args.insert(args.end(), options.begin(), options.end());
         pid_ = Spawn(args, "/dev/null", errFile_);
@@ -258,7 +261,6 @@ public:
 
 private:
     pid_t pid_ = -1;
-    int starts_ = 0;
     std::string errFile_, logFile_;
 };
 
