@@ -107,14 +107,19 @@ for mode in all pinned; do
     port=$((port + 1)); $server_pin "$hello" "$port" "$server_threads" 8192 "$ca/server.pem" "$ca/server.key" 2>/dev/null & hp=$!
     pids="$pids $hp"; wait_port "$port"; wrk_run hello-tls "https://127.0.0.1:$port/"; kill "$hp"; wait "$hp" 2>/dev/null || true
 
-    rm -rf "$work/up-sqlite"
+    rm -rf "$work/up-sqlite" "$work/up-sqlite-normal"
     echo "$mode upsert-sqlite RESULT rps=$($upsert_pin "$upsert" --data "$work/up-sqlite" --batch 1000 --seconds 5)" | tee -a "$work/results"
+    echo "$mode upsert-sqlite-normal RESULT rps=$($upsert_pin "$upsert" --data "$work/up-sqlite-normal" --batch 1000 --seconds 5 --sync normal)" | tee -a "$work/results"
     echo "$mode upsert-postgres RESULT rps=$($upsert_pin "$upsert" --postgres "$pg_url" --writers 8 --batch 100 --seconds 5)" | tee -a "$work/results"
 
     rm -rf "$work/data-$mode"
     start_server --data "$work/data-$mode"; fill
     wrk_run gettoplist-sqlite "https://127.0.0.1:$port/quarrix/toplist.php?op=gettoplist"
     wrk_run updateplayer-sqlite "https://127.0.0.1:$port/" update.lua
+    stop_server
+    rm -rf "$work/data-$mode-normal"
+    start_server --data "$work/data-$mode-normal" --sync normal
+    wrk_run updateplayer-sqlite-normal "https://127.0.0.1:$port/" update.lua
     stop_server
     start_server --postgres "$pg_url" --postgres-writers 8 --batch 100; fill
     wrk_run gettoplist-postgres "https://127.0.0.1:$port/quarrix/toplist.php?op=gettoplist"
@@ -150,13 +155,15 @@ awk '
             mode = modes[m]
             if (!((mode " hello-tls rps") in v)) continue
             tls = v[mode " hello-tls rps"]
-            for (s = 1; s <= 2; s++) {
-                store = s == 1 ? "sqlite" : "postgres"
+            for (s = 1; s <= 3; s++) {
+                store = s == 1 ? "sqlite" : s == 2 ? "sqlite-normal" : "postgres"
                 g = v[mode " gettoplist-" store " rps"]; gp = v[mode " gettoplist-" store " p99us"]
                 u = v[mode " updateplayer-" store " rps"]; up = v[mode " updateplayer-" store " p99us"]
                 b = v[mode " upsert-" store " rps"]
-                printf "%-6s %-8s gettoplist %7.0f/s = %.2fx TLS hello %.0f/s (goal 0.75x), p99 %.2f ms (goal < 2)\n", mode, store, g, g / tls, tls, gp / 1000
-                printf "%-6s %-8s updateplayer %7.0f/s = %.2fx bare upsert %.0f/s (goal 0.7x), p99 %.2f ms at full load\n", mode, store, u, u / b, b, up / 1000
+                if (g != "")
+                    printf "%-6s %-13s gettoplist %7.0f/s = %.2fx TLS hello %.0f/s (goal 0.75x), p99 %.2f ms (goal < 2)\n", mode, store, g, g / tls, tls, gp / 1000
+                if (b == "" || b == 0) { printf "%-6s %-13s updateplayer %7.0f/s, no yardstick measured\n", mode, store, u; continue }
+                printf "%-6s %-13s updateplayer %7.0f/s = %.2fx bare upsert %.0f/s (goal 0.7x), p99 %.2f ms at full load\n", mode, store, u, u / b, b, up / 1000
             }
         }
     }' "$work/results"

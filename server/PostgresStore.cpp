@@ -13,6 +13,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <utility>
@@ -138,7 +139,34 @@ public:
     bool Shared() const override { return true; }
     int WriterCount() const override { return static_cast<int>(writers_.size()); }
 
+    // Several writer connections (and servers) write at once: each batch takes its row locks in the order of the
+    // device ids, so that two batches never wait for each other in a cycle. A batch that still meets a deadlock or a
+    // serialization failure (another server's schedule) is retried whole a few times before it is refused.
     void Apply(std::span<const StoreWrite> writes, int writer) override
+    {
+        std::vector<StoreWrite> ordered(writes.begin(), writes.end());
+        auto device = [](const StoreWrite& write) -> const std::string& {
+            return std::visit([](const auto& w) -> const std::string& { return w.device; }, write);
+        };
+        // Stable: the writes of one device keep their order (its latest country and name win).
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](const StoreWrite& a, const StoreWrite& b) { return device(a) < device(b); });
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return ApplyOnce(ordered, writer);
+            } catch (const RetryableError& e) {
+                if (attempt >= 4)
+                    throw StoreError(e.what());
+            }
+        }
+    }
+
+private:
+    struct RetryableError : StoreError {
+        using StoreError::StoreError;
+    };
+
+    void ApplyOnce(std::span<const StoreWrite> writes, int writer)
     {
         Connection& connection = *writers_.at(static_cast<std::size_t>(writer));
         PGconn* c = connection.get();
@@ -183,6 +211,7 @@ public:
         sent = sent && PQpipelineSync(c) == 1;
         std::string failure = sent ? "" : PQerrorMessage(c);
         bool committed = false;
+        bool retryable = false;
         // Read every result up to the sync: one per command, each followed by a null, then the sync itself.
         std::size_t commands = writes.size() + 2;
         for (std::size_t i = 0; sent && i < commands; ++i) {
@@ -192,9 +221,12 @@ public:
                 break;
             }
             auto status = PQresultStatus(result);
-            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && failure.empty())
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && failure.empty()) {
                 failure = status == PGRES_PIPELINE_ABORTED ? "a write of the batch failed"
                                                            : PQresultErrorMessage(result);
+                const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+                retryable = state && (std::string(state) == "40P01" || std::string(state) == "40001");
+            }
             if (i + 1 == commands && status == PGRES_COMMAND_OK)
                 committed = true;
             PQclear(result);
@@ -211,10 +243,14 @@ public:
         PQexitPipelineMode(c);
         if (!committed || !failure.empty()) {
             PQclear(PQexec(c, "ROLLBACK"));
-            throw StoreError("PostgreSQL refused a batch: " + (failure.empty() ? std::string("no commit") : failure));
+            std::string message = "PostgreSQL refused a batch: " + (failure.empty() ? std::string("no commit") : failure);
+            if (retryable)
+                throw RetryableError(message);
+            throw StoreError(message);
         }
     }
 
+public:
     std::vector<TopRow> TopList(int limit) override
     {
         std::lock_guard lock(readerMutex_);

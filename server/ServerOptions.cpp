@@ -67,6 +67,12 @@ const std::vector<Option>& Options()
          integer(1, 1024, [](ServerOptions& o, long long n) { o.http.threads = static_cast<int>(n); })},
         {"data", "DIR", "folder of the embedded SQLite store (default server-data)",
          [](ServerOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"sync", "full|normal", "SQLite: sync every commit to the disk (full, default: an answered write survives a "
+                                "power loss) or only at checkpoints (normal: it survives a crash of the server)",
+         [](ServerOptions& o, const std::string& v) {
+             o.fullSync = v == "full";
+             return v == "full" || v == "normal";
+         }},
         {"postgres", "URL", "use PostgreSQL instead (postgresql://user@host:port/db); the password is best kept "
                             "in ~/.pgpass or PGPASSWORD, not on the command line",
          [](ServerOptions& o, const std::string& v) { o.postgresUrl = v; return !v.empty(); }},

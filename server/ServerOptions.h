@@ -16,6 +16,7 @@ struct ServerOptions {
     std::string dataDir = "server-data";
     std::string postgresUrl;        // empty: the embedded SQLite store in dataDir
     int postgresWriters = 4;
+    bool fullSync = true;           // SQLite: sync every commit (--sync full) or leave it to checkpoints (normal)
     std::string remoteConfigFile;
     std::string logFile = "-";      // "-": standard output; "off": no request log
     std::size_t queueLimit = 100000;

@@ -2,8 +2,10 @@
 //
 // Design notes:
 // - Every statement is prepared once with bound parameters; no text from a request ever becomes SQL.
-// - synchronous=FULL: a commit is synced before Apply returns, so an update answered ok survives a kill -9 and a
-//   power loss alike. Group commit (several requests per transaction) pays the one sync for all of them.
+// - synchronous=FULL by default: a commit is synced before Apply returns, so an update answered ok survives a
+//   kill -9 and a power loss alike. Group commit (several requests per transaction) pays the one sync for all of
+//   them. NORMAL (--sync normal) leaves the sync to the checkpoints: a commit survives a crash of the server, not
+//   a power loss.
 // - The reader has its own connection: WAL lets it read the last commit while the writer writes the next.
 // - The tie order of the top list is a sequence number taken when a player's money rises; this process is the
 //   only writer of the file (the folder lock), so the sequence lives in memory, loaded from the file at start.
@@ -67,7 +69,7 @@ void Exec(sqlite3* db, const std::string& sql)
 
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const std::string& dataDir)
+    SqliteStore(const std::string& dataDir, bool fullSync)
     {
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
@@ -82,7 +84,7 @@ public:
         }
         std::string path = (std::filesystem::path(dataDir) / "leaderboard.db").string();
         writer_ = OpenConnection(path, true);
-        Exec(writer_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        Exec(writer_, std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") + (fullSync ? "FULL" : "NORMAL") + ";");
         RunMigrations();
         reader_ = OpenConnection(path, false);
         upsert_.emplace(writer_,
@@ -268,9 +270,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::string& dataDir)
+std::unique_ptr<Store> OpenSqliteStore(const std::string& dataDir, bool fullSync)
 {
-    return std::make_unique<SqliteStore>(dataDir);
+    return std::make_unique<SqliteStore>(dataDir, fullSync);
 }
 
 } // namespace crypta::server

@@ -76,8 +76,10 @@ public:
 };
 
 // Opens DIR/leaderboard.db (made when missing), takes the folder's lock (a second server on the same folder is
-// refused with StoreError) and runs the migrations.
-std::unique_ptr<Store> OpenSqliteStore(const std::string& dataDir);
+// refused with StoreError) and runs the migrations. fullSync: every commit is synced to the disk before Apply
+// returns (an answered write survives a power loss); otherwise (synchronous=NORMAL) it survives a crash or kill
+// of the server but the last commits may be lost in a power loss.
+std::unique_ptr<Store> OpenSqliteStore(const std::string& dataDir, bool fullSync = true);
 // Connects to a PostgreSQL URL ("postgresql://user@host:port/db") with `writers` writer connections and runs
 // the migrations (under an advisory lock, so that several servers starting together migrate once).
 std::unique_ptr<Store> OpenPostgresStore(const std::string& url, int writers);

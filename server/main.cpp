@@ -58,7 +58,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<Store> store;
     try {
-        store = options->postgresUrl.empty() ? OpenSqliteStore(options->dataDir)
+        store = options->postgresUrl.empty() ? OpenSqliteStore(options->dataDir, options->fullSync)
                                              : OpenPostgresStore(options->postgresUrl, options->postgresWriters);
     } catch (const StoreError& e) {
         std::fprintf(stderr, "cryptaminer-server: %s\n", e.what());

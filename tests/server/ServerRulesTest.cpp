@@ -21,6 +21,8 @@ protected:
             storeOptions_ = {"--postgres", cluster_.Url(), "--postgres-writers", "2"};
         } else {
             storeOptions_ = {"--data", (dir_.path / "data").string()};
+            if (GetParam() == "sqlite_normal_sync")
+                storeOptions_.insert(storeOptions_.end(), {"--sync", "normal"});
         }
     }
 
@@ -256,7 +258,7 @@ TEST_P(ServerRules, RateLimitsPerDeviceAndPerAddress)
     EXPECT_EQ(client_.Get(server_.Url("/health")).status, 200) << "the health check is never limited";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ServerRules, ::testing::Values("sqlite", "postgres"),
+INSTANTIATE_TEST_SUITE_P(Stores, ServerRules, ::testing::Values("sqlite", "sqlite_normal_sync", "postgres"),
                          [](const auto& info) { return info.param; });
 
 } // namespace
