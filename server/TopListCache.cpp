@@ -7,10 +7,17 @@
 #include <cstdio>
 
 namespace crypta::server {
+namespace {
+std::uint64_t NextId()
+{
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+} // namespace
 
 TopListCache::TopListCache(Store& store, int rows, std::chrono::milliseconds period,
                            std::function<std::uint64_t()> generation)
-    : store_(store), rows_(rows), period_(period), generation_(std::move(generation))
+    : store_(store), rows_(rows), period_(period), generation_(std::move(generation)), id_(NextId())
 {
 }
 
@@ -32,43 +39,47 @@ std::string TopListCache::Build(const std::vector<TopRow>& rows)
 
 std::shared_ptr<const std::string> TopListCache::Reply()
 {
-    auto now = std::chrono::steady_clock::now();
-    std::shared_ptr<const std::string> current;
-    std::chrono::steady_clock::time_point builtAt;
-    std::uint64_t builtGeneration;
-    {
-        std::lock_guard lock(replyMutex_);
-        current = reply_;
-        builtAt = builtAt_;
-        builtGeneration = builtGeneration_;
-    }
-    bool due = !current || now - builtAt >= period_;
-    if (due && (store_.Shared() || generation_() != builtGeneration || !current)) {
+    std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    bool built = version_.load(std::memory_order_acquire) != 0;
+    bool due = !built || now - builtAt_.load(std::memory_order_relaxed) >=
+                             std::chrono::duration_cast<std::chrono::nanoseconds>(period_).count();
+    if (due && (!built || store_.Shared() || generation_() != builtGeneration_.load(std::memory_order_relaxed))) {
         std::unique_lock refresh(refreshMutex_, std::defer_lock);
         // Without a reply yet every reader waits for the first; afterwards a reader never waits for another's
         // refresh, it answers the reply before it.
-        if (current ? refresh.try_lock() : (refresh.lock(), true)) {
+        if (built ? refresh.try_lock() : (refresh.lock(), true)) {
             std::uint64_t generation = generation_();
             try {
                 auto fresh = std::make_shared<const std::string>(Build(store_.TopList(rows_)));
                 std::lock_guard lock(replyMutex_);
-                reply_ = fresh;
-                builtAt_ = now;
-                builtGeneration_ = generation;
-                current = fresh;
+                reply_ = std::move(fresh);
+                builtGeneration_.store(generation, std::memory_order_relaxed);
+                builtAt_.store(now, std::memory_order_relaxed);
+                version_.fetch_add(1, std::memory_order_release);
             } catch (const StoreError& e) {
                 std::fprintf(stderr, "top list: cannot be read: %s\n", e.what());
-                if (!current)
+                if (version_.load(std::memory_order_acquire) == 0)
                     throw;
-                std::lock_guard lock(replyMutex_);
-                builtAt_ = now;   // retried after the period, meanwhile the last good list is served
+                builtAt_.store(now, std::memory_order_relaxed);   // retried after the period; the last list is served
             }
-        } else if (!current) {
-            std::lock_guard lock(replyMutex_);
-            current = reply_;
         }
     }
-    return current;
+    struct ThreadCopy {
+        std::uint64_t cache = 0;
+        std::uint64_t version = 0;
+        std::shared_ptr<const std::string> reply;
+    };
+    thread_local ThreadCopy copy;
+    std::uint64_t version = version_.load(std::memory_order_acquire);
+    if (copy.cache != id_ || copy.version != version || !copy.reply) {
+        std::lock_guard lock(replyMutex_);
+        copy.cache = id_;
+        copy.version = version_.load(std::memory_order_relaxed);
+        copy.reply = reply_;
+    }
+    if (!copy.reply)
+        throw StoreError("the top list could not be read yet");
+    return copy.reply;
 }
 
 } // namespace crypta::server

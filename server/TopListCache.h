@@ -36,8 +36,12 @@ private:
     std::mutex refreshMutex_;   // held by the one reader that refreshes
     std::mutex replyMutex_;     // guards reply_ (a shared_ptr copy is not atomic)
     std::shared_ptr<const std::string> reply_;
-    std::chrono::steady_clock::time_point builtAt_{};
-    std::uint64_t builtGeneration_ = ~std::uint64_t{0};
+    // Read by every request without a lock: each server thread keeps its own copy of reply_ and takes the lock
+    // only when version_ says a new reply was built.
+    std::atomic<std::uint64_t> version_{0};
+    std::atomic<std::int64_t> builtAt_{0};   // steady clock, nanoseconds
+    std::atomic<std::uint64_t> builtGeneration_{~std::uint64_t{0}};
+    const std::uint64_t id_;                 // tells the thread copies of two caches apart
 };
 
 } // namespace crypta::server

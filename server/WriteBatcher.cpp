@@ -49,8 +49,7 @@ std::size_t WriteBatcher::Waiting() const
 
 std::uint64_t WriteBatcher::Generation() const
 {
-    std::lock_guard lock(mutex_);
-    return generation_;
+    return generation_.load(std::memory_order_acquire);
 }
 
 void WriteBatcher::Run(int writer)
@@ -86,7 +85,7 @@ void WriteBatcher::Run(int writer)
         if (committed) {
             std::lock_guard lock(mutex_);
             committed_ += batch.size();
-            ++generation_;
+            generation_.fetch_add(1, std::memory_order_release);
         }
         for (Job& job : jobs)
             job.done(committed);

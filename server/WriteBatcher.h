@@ -8,6 +8,7 @@
 
 #include "server/Store.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -51,7 +52,7 @@ private:
     std::size_t queuedWrites_ = 0;
     bool stopping_ = false;
     std::uint64_t committed_ = 0;
-    std::uint64_t generation_ = 0;
+    std::atomic<std::uint64_t> generation_{0};   // read by every top-list request: no lock
     std::vector<std::thread> writers_;
 };
 
