@@ -7,6 +7,10 @@
 #include <atomic>
 #include <set>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 using namespace server_test;
 
 namespace {
@@ -174,6 +178,64 @@ TEST(ServerProcess, StopLetsRequestsInFlightFinish)
     std::string report = ReadFile(out);
     long long players = std::atoll(report.c_str() + report.find("players: ") + 9);
     EXPECT_GE(players, answered.load()) << report;
+}
+
+TEST(ServerProcess, AFullWriteQueueAnswers503AndLosesNoAnsweredUpdate)
+{
+    TempDir dir;
+    std::string data = (dir.path / "d").string();
+    ServerProcess server;
+    ASSERT_TRUE(server.Start(dir.path, Quiet({"--data", data, "--queue", "2", "--batch", "2"}))) << server.Errors();
+    std::atomic<int> ok{0}, busy{0}, other{0};
+    std::vector<std::thread> clients;
+    for (int t = 0; t < 16; ++t)
+        clients.emplace_back([&, t] {
+            Client client;
+            for (int i = 0; i < 15; ++i) {
+                Reply r = client.Get(server.Url("/quarrix/toplist.php?op=updateplayer&android=q" + std::to_string(t) +
+                                                "-" + std::to_string(i) + "&newmoney=1&newcountry=zz"));
+                (r.status == 200 ? ok : r.status == 503 ? busy : other) += 1;
+                if (r.status == 503) {
+                    EXPECT_EQ(r.Json()["ok"], false) << r.body;
+                }
+            }
+        });
+    for (auto& c : clients)
+        c.join();
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(busy, 0) << "16 writers at once against a queue of 2";
+    EXPECT_EQ(server.Stop(), 0);
+    std::string out = (dir.path / "report").string();
+    ASSERT_EQ(server_test::Run({CRYPTA_SERVER_EXE, "--data", data, "--report"}, out), 0);
+    std::string report = ReadFile(out);
+    EXPECT_EQ(std::atoll(report.c_str() + report.find("players: ") + 9), ok.load()) << "exactly the answered ones";
+}
+
+TEST(ServerProcess, ASlowClientIsCutOffAtTheTimeout)
+{
+    TempDir dir;
+    ServerProcess server;
+    ASSERT_TRUE(server.Start(dir.path, Quiet({"--data", (dir.path / "d").string(), "--timeout", "1"})))
+        << server.Errors();
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const char partial[] = "GET /health HTTP/1.1\r\nHost: x\r\n";   // the headers never end
+    ASSERT_GT(write(fd, partial, sizeof partial - 1), 0);
+    timeval wait{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    auto start = std::chrono::steady_clock::now();
+    char buffer[256];
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    close(fd);
+    EXPECT_LE(got, 0) << "no answer, the connection is closed";
+    EXPECT_LT(seconds, 4.0) << "closed by the 1 s timeout, not by the test's own 5 s";
+    Client client;
+    EXPECT_EQ(client.Get(server.Url("/health")).status, 200);
 }
 
 TEST(ServerTls, ServesHttpsWithItsCertificate)
