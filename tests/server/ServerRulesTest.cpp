@@ -258,6 +258,47 @@ TEST_P(ServerRules, RateLimitsPerDeviceAndPerAddress)
     EXPECT_EQ(client_.Get(server_.Url("/health")).status, 200) << "the health check is never limited";
 }
 
+TEST_P(ServerRules, KillUnderLoadLosesNoAnsweredUpdate)
+{
+    StartServer();
+    std::atomic<bool> go{true};
+    std::vector<std::vector<std::string>> answered(4);
+    std::vector<std::thread> clients;
+    for (int t = 0; t < 4; ++t)
+        clients.emplace_back([&, t] {
+            Client client;
+            for (int i = 0; go; ++i) {
+                std::string device = "k" + std::to_string(t) + "-" + std::to_string(i);
+                Reply r = client.Get(server_.Url("/quarrix/toplist.php?op=updateplayer&android=" + device +
+                                                 "&newmoney=" + std::to_string(i + 1) + "&newcountry=zz"));
+                if (r.status == 0)
+                    break;
+                if (r.status == 200)
+                    answered[t].push_back(device);
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    server_.Kill();
+    go = false;
+    for (auto& c : clients)
+        c.join();
+    std::size_t total = 0;
+    for (const auto& list : answered)
+        total += list.size();
+    ASSERT_GT(total, 0u);
+    // The store opens again without help and holds at least every answered device (a request whose answer the
+    // kill cut off may be in too).
+    StartServer();
+    EXPECT_EQ(Top()["leaderPlayers"][0]["money"].is_string(), true);
+    EXPECT_EQ(server_.Stop(), 0);
+    std::vector<std::string> report = {CRYPTA_SERVER_EXE, "--report"};
+    report.insert(report.end(), storeOptions_.begin(), storeOptions_.end());
+    std::string out = (dir_.path / "report").string();
+    ASSERT_EQ(server_test::Run(report, out), 0) << ReadFile(out);
+    std::string text = ReadFile(out);
+    EXPECT_GE(std::atoll(text.c_str() + text.find("players: ") + 9), static_cast<long long>(total)) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ServerRules, ::testing::Values("sqlite", "sqlite_normal_sync", "postgres"),
                          [](const auto& info) { return info.param; });
 
