@@ -1,6 +1,5 @@
 #include "server/WriteBatcher.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace crypta::server {
@@ -65,16 +64,6 @@ void WriteBatcher::Run(int writer)
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;   // stopping, and everything queued is written
-            // Requests answered by the last commit come back a moment later; waiting for them while they still
-            // arrive (in steps of 100 us, 1 ms at most) keeps batches large instead of committing each early one
-            // alone. A lone request waits one step.
-            for (int step = 0; step < 10 && !stopping_ && queuedWrites_ < batchLimit_; ++step) {
-                std::size_t before = queuedWrites_;
-                wake_.wait_for(lock, std::chrono::microseconds(100),
-                               [&] { return stopping_ || queuedWrites_ >= batchLimit_; });
-                if (queuedWrites_ == before)
-                    break;
-            }
             std::size_t taken = 0;
             while (!queue_.empty() && (taken == 0 || taken + queue_.front().writes.size() <= batchLimit_)) {
                 taken += queue_.front().writes.size();
