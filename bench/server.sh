@@ -110,7 +110,9 @@ for mode in all pinned; do
     rm -rf "$work/up-sqlite" "$work/up-sqlite-normal"
     echo "$mode upsert-sqlite RESULT rps=$($upsert_pin "$upsert" --data "$work/up-sqlite" --batch 1000 --seconds 5)" | tee -a "$work/results"
     echo "$mode upsert-sqlite-normal RESULT rps=$($upsert_pin "$upsert" --data "$work/up-sqlite-normal" --batch 1000 --seconds 5 --sync normal)" | tee -a "$work/results"
-    echo "$mode upsert-postgres RESULT rps=$($upsert_pin "$upsert" --postgres "$pg_url" --writers 8 --batch 100 --seconds 5)" | tee -a "$work/results"
+    # Each run on its own database: the bare loop's million rows must not weigh on the server's run.
+    psql -q "$pg_url" -c "CREATE DATABASE bare_$mode" -c "CREATE DATABASE server_$mode" >/dev/null
+    echo "$mode upsert-postgres RESULT rps=$($upsert_pin "$upsert" --postgres "${pg_url%/*}/bare_$mode" --writers 8 --batch 100 --seconds 5)" | tee -a "$work/results"
 
     rm -rf "$work/data-$mode"
     start_server --data "$work/data-$mode"; fill
@@ -121,7 +123,7 @@ for mode in all pinned; do
     start_server --data "$work/data-$mode-normal" --sync normal
     wrk_run updateplayer-sqlite-normal "https://127.0.0.1:$port/" update.lua
     stop_server
-    start_server --postgres "$pg_url" --postgres-writers 8 --batch 100; fill
+    start_server --postgres "${pg_url%/*}/server_$mode" --postgres-writers 8; fill
     wrk_run gettoplist-postgres "https://127.0.0.1:$port/quarrix/toplist.php?op=gettoplist"
     wrk_run updateplayer-postgres "https://127.0.0.1:$port/" update.lua
     stop_server

@@ -89,6 +89,27 @@ private:
         parser_->header_limit(static_cast<std::uint32_t>(shared_.settings.headerLimit));
         parser_->body_limit(shared_.settings.bodyLimit);
         beast::get_lowest_layer(stream_).expires_after(shared_.settings.readTimeout);
+        // The headers first: a client that sends "Expect: 100-continue" (libcurl does for bodies over 1 kB)
+        // waits for the go-ahead before its body; the limits are checked on the headers before it is asked.
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                                    if (ec || self->parser_->is_done())
+                                        return self->OnRead(ec);
+                                    auto expect = self->parser_->get()[http::field::expect];
+                                    if (!beast::iequals(expect, "100-continue"))
+                                        return self->ReadBody();
+                                    self->continue_.emplace(http::status::continue_, 11);
+                                    http::async_write(self->stream_, *self->continue_,
+                                                      [self](beast::error_code ec, std::size_t) {
+                                                          if (ec)
+                                                              return self->Close();
+                                                          self->ReadBody();
+                                                      });
+                                });
+    }
+
+    void ReadBody()
+    {
         http::async_read(stream_, buffer_, *parser_,
                          [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
     }
@@ -202,6 +223,7 @@ private:
     beast::flat_buffer buffer_{8192};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<http::response<http::span_body<const char>>> response_;
+    std::optional<http::response<http::empty_body>> continue_;
     std::shared_ptr<const std::string> body_;
     bool keepAlive_ = true;
     std::chrono::steady_clock::time_point started_{};

@@ -139,7 +139,10 @@ public:
     Client& operator=(const Client&) = delete;
 
     Reply Get(const std::string& url) { return Send(url, nullptr); }
-    Reply Post(const std::string& url, const std::string& body) { return Send(url, &body); }
+    Reply Post(const std::string& url, const std::string& body, std::vector<std::string> headers = {})
+    {
+        return Send(url, &body, headers);
+    }
 
     // Percent-encodes a query value as the game does.
     std::string Escape(const std::string& value)
@@ -156,7 +159,7 @@ private:
         static_cast<std::string*>(out)->append(data, size * count);
         return size * count;
     }
-    Reply Send(const std::string& url, const std::string* body)
+    Reply Send(const std::string& url, const std::string* body, const std::vector<std::string>& extra = {})
     {
         Reply reply;
         curl_easy_reset(curl_);
@@ -170,6 +173,8 @@ private:
         struct curl_slist* headers = nullptr;
         if (body) {
             headers = curl_slist_append(headers, "Content-Type: application/json");
+            for (const std::string& header : extra)
+                headers = curl_slist_append(headers, header.c_str());
             curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers);
             curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body->c_str());
             curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));

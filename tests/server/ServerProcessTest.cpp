@@ -122,6 +122,10 @@ TEST(ServerProcess, AnalyticsBatchesAreStoredAndReported)
     EXPECT_EQ(ok.status, 200) << ok.body;
     EXPECT_EQ(ok.Json()["accepted"], 3);
     EXPECT_EQ(client.Post(server.Url("/v1/events"), heartbeat("dev-b", 1)).status, 200);
+    // A client that waits for the go-ahead before its body gets it at once (not after its own 1 s wait).
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.Post(server.Url("/v1/events"), heartbeat("dev-b", 50), {"Expect: 100-continue"}).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     const char* bad[] = {
         "not json",
         R"({"events":[{"name":"user_active","time":"2026-12-30T08:00:00Z"}]})",
@@ -139,9 +143,9 @@ TEST(ServerProcess, AnalyticsBatchesAreStoredAndReported)
     std::string out = (dir.path / "report").string();
     ASSERT_EQ(server_test::Run({CRYPTA_SERVER_EXE, "--data", data, "--report"}, out), 0) << ReadFile(out);
     std::string report = ReadFile(out);
-    // Two devices active today, four events this hour (by the server's clock).
+    // Two devices active today, 54 events this hour (by the server's clock).
     EXPECT_NE(report.find("  2\n"), std::string::npos) << report;
-    EXPECT_NE(report.find(":00  4\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(":00  54\n"), std::string::npos) << report;
 }
 
 TEST(ServerProcess, StopLetsRequestsInFlightFinish)
