@@ -157,6 +157,7 @@ public:
             } catch (const RetryableError& e) {
                 if (attempt >= 4)
                     throw StoreError(e.what());
+                std::fprintf(stderr, "store: a batch of %zu writes is retried (%s)\n", ordered.size(), e.what());
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "server/WriteBatcher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace crypta::server {
@@ -64,8 +65,12 @@ void WriteBatcher::Run(int writer)
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;   // stopping, and everything queued is written
+            // With several writer connections each takes its share of what waits, so that they commit side by
+            // side instead of one taking everything while the others idle.
+            std::size_t writers = static_cast<std::size_t>(std::max(1, store_.WriterCount()));
+            std::size_t limit = std::min(batchLimit_, std::max<std::size_t>(1, (queuedWrites_ + writers - 1) / writers));
             std::size_t taken = 0;
-            while (!queue_.empty() && (taken == 0 || taken + queue_.front().writes.size() <= batchLimit_)) {
+            while (!queue_.empty() && (taken == 0 || taken + queue_.front().writes.size() <= limit)) {
                 taken += queue_.front().writes.size();
                 jobs.push_back(std::move(queue_.front()));
                 queue_.pop_front();
