@@ -40,6 +40,30 @@ TEST(ServerProcess, HelpAndBadOptionsSayWhatToMend)
     }
 }
 
+TEST(ServerProcess, OptionsComeFromAConfigFileToo)
+{
+    TempDir dir;
+    std::filesystem::path config = dir.path / "server.conf";
+    std::ofstream(config) << "# the studio's settings\n"
+                          << "data " << (dir.path / "from-file").string() << "\n"
+                          << "threads 1   # one is enough here\n"
+                          << "top-rows 1\n";
+    ServerProcess server;
+    ASSERT_TRUE(server.Start(dir.path, {"--config", config.string(), "--rate-device", "0"})) << server.Errors();
+    Client client;
+    for (const char* device : {"a", "b"})
+        ASSERT_EQ(client.Get(server.Url(std::string("/quarrix/toplist.php?op=updateplayer&android=") + device +
+                                        "&newmoney=1&newcountry=zz")).status, 200);
+    EXPECT_EQ(client.Get(server.Url("/quarrix/toplist.php?op=gettoplist")).Json()["count"], 1) << "top-rows 1";
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "from-file" / "leaderboard.db"));
+
+    std::ofstream(config, std::ios::trunc) << "threads many\n";
+    std::string err = (dir.path / "err").string();
+    EXPECT_EQ(server_test::Run({CRYPTA_SERVER_EXE, "--config", config.string()}, err), 2);
+    EXPECT_NE(ReadFile(err).find("--threads"), std::string::npos) << ReadFile(err);
+}
+
 TEST(ServerProcess, PlainHttpOnlyOnLoopbackAndOneServerPerDataFolder)
 {
     TempDir dir;
