@@ -6,6 +6,7 @@
 #   - cryptaminer-server on SQLite and on a throw-away PostgreSQL cluster: gettoplist (the cached 100 rows, about
 #     8 kB) and updateplayer (random devices; each answer waits for its commit), over HTTPS keep-alive;
 #   - all of it with the server on every core, and pinned to 2 cores (taskset) with wrk on other cores;
+#   - updateplayer again at about half its rate (each connection paced by wrk's delay()) for its p99 there;
 #   - the server's memory (VmRSS) every 10 s over a long mixed run.
 # Usage: bench/server.sh [build-dir]   (environment: RUN_SECONDS per wrk run, default 10; MEMORY_SECONDS, default 60;
 # CONNECTIONS, default 64). Needs wrk, openssl, taskset and PostgreSQL's server (deps/debian-packages.txt).
@@ -70,6 +71,16 @@ wrk_run() {
     echo "$mode $name $line" | tee -a "$work/results"
 }
 
+# half_rate NAME: updateplayer paced at about half the rate of the run NAME just measured, for its p99 there.
+half_rate() {
+    name=$1
+    rps=$(awk -v n="$mode $name" '$1 " " $2 == n { sub("rps=", "", $4); print $4 }' "$work/results" | tail -1)
+    p50=$(awk -v n="$mode $name" '$1 " " $2 == n { sub("p50us=", "", $5); print $5 }' "$work/results" | tail -1)
+    # Each connection sends one request per connections / (rps / 2) seconds; its own latency counts in that time.
+    delay=$(awk -v c="$connections" -v r="$rps" -v l="$p50" 'BEGIN { d = c / (r / 2) * 1000 - l / 1000; if (d < 0) d = 0; printf "%d", d }')
+    DELAY_MS=$delay wrk_run "$name-half" "https://127.0.0.1:$port/" update_paced.lua
+}
+
 start_server() {   # store-options...
     port=$((port + 1))
     $server_pin "$server" --port "$port" --threads "$server_threads" --cert "$ca/server.pem" --key "$ca/server.key" \
@@ -118,14 +129,17 @@ for mode in all pinned; do
     start_server --data "$work/data-$mode"; fill
     wrk_run gettoplist-sqlite "https://127.0.0.1:$port/quarrix/toplist.php?op=gettoplist"
     wrk_run updateplayer-sqlite "https://127.0.0.1:$port/" update.lua
+    half_rate updateplayer-sqlite
     stop_server
     rm -rf "$work/data-$mode-normal"
     start_server --data "$work/data-$mode-normal" --sync normal
     wrk_run updateplayer-sqlite-normal "https://127.0.0.1:$port/" update.lua
+    half_rate updateplayer-sqlite-normal
     stop_server
     start_server --postgres "${pg_url%/*}/server_$mode" --postgres-writers 8; fill
     wrk_run gettoplist-postgres "https://127.0.0.1:$port/quarrix/toplist.php?op=gettoplist"
     wrk_run updateplayer-postgres "https://127.0.0.1:$port/" update.lua
+    half_rate updateplayer-postgres
     stop_server
 done
 
@@ -166,6 +180,9 @@ awk '
                     printf "%-6s %-13s gettoplist %7.0f/s = %.2fx TLS hello %.0f/s (goal 0.75x), p99 %.2f ms (goal < 2)\n", mode, store, g, g / tls, tls, gp / 1000
                 if (b == "" || b == 0) { printf "%-6s %-13s updateplayer %7.0f/s, no yardstick measured\n", mode, store, u; continue }
                 printf "%-6s %-13s updateplayer %7.0f/s = %.2fx bare upsert %.0f/s (goal 0.7x), p99 %.2f ms at full load\n", mode, store, u, u / b, b, up / 1000
+                h = v[mode " updateplayer-" store "-half rps"]; hp = v[mode " updateplayer-" store "-half p99us"]
+                if (h != "")
+                    printf "%-6s %-13s updateplayer at %7.0f/s (about half): p99 %.2f ms (goal < 20)\n", mode, store, h, hp / 1000
             }
         }
     }' "$work/results"
