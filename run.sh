@@ -6,6 +6,8 @@
 #   ./run.sh tsan [label]          the tests of a label (default: backend) under ThreadSanitizer
 #   ./run.sh fuzz [seconds]        build the libFuzzer targets with clang and run each briefly
 #   ./run.sh bench                 build and run the benchmarks (Release)
+#   ./run.sh serve [options]       build and start the game services server on https://127.0.0.1:8443 (a local
+#                                  certificate authority in build/serve/ca, the store in build/serve/data)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
@@ -61,6 +63,14 @@ bench)
     cmake --build build/release -j"$jobs"
     for b in build/release/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done
     ;;
+serve)
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/release -j"$jobs" --target cryptaminer-server
+    server/make-local-ca.sh build/serve/ca
+    echo "the game trusts this server with the CA file $here/build/serve/ca/ca.pem"
+    exec build/release/server/cryptaminer-server --bind 127.0.0.1 --port 8443 --data build/serve/data \
+        --cert build/serve/ca/server.pem --key build/serve/ca/server.key "$@"
+    ;;
 *)
-    echo "usage: ./run.sh play|test|asan|tsan|fuzz|bench" >&2; exit 2 ;;
+    echo "usage: ./run.sh play|test|asan|tsan|fuzz|bench|serve" >&2; exit 2 ;;
 esac
