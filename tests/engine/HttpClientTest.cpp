@@ -1,5 +1,6 @@
 #include "engine/CurlHttpClient.h"
 #include "tests/common/FakeHttpClient.h"
+#include "tests/common/TestCertificateAuthority.h"
 
 #include "engine/Log.h"
 
@@ -608,44 +609,6 @@ public:
     std::filesystem::path path;
 };
 
-// Runs a program (no shell) with its output discarded; true when it exits with status 0.
-bool Run(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for(std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if(spawned != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-constexpr const char* openSslConfig = R"(
-[req]
-distinguished_name = dn
-prompt = no
-[dn]
-CN = Crypta Miner Test Authority
-[authority]
-basicConstraints = critical,CA:TRUE
-keyUsage = critical,keyCertSign,cRLSign
-subjectKeyIdentifier = hash
-[server]
-basicConstraints = CA:FALSE
-keyUsage = critical,digitalSignature
-extendedKeyUsage = serverAuth
-subjectAltName = DNS:localhost
-)";
-
 constexpr const char* tlsServerScript = R"(
 import http.server, ssl, sys
 
@@ -684,21 +647,11 @@ public:
         if(dir.path.empty() || access("/usr/bin/python3", X_OK) != 0)
             return;
         const std::filesystem::path& d = dir.path;
-        std::ofstream(d / "openssl.cnf") << openSslConfig;
         std::ofstream(d / "server.py") << tlsServerScript;
-        std::string config = (d / "openssl.cnf").string();
-        caFile = (d / "ca.pem").string();
-        std::string caKey = (d / "ca.key").string(), key = (d / "server.key").string();
-        std::string request = (d / "server.csr").string(), certificate = (d / "server.pem").string();
-        bool made = Run({"openssl", "req", "-x509", "-config", config, "-extensions", "authority", "-newkey", "ec",
-                         "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", caKey, "-out", caFile,
-                         "-days", "2"}) &&
-                    Run({"openssl", "req", "-new", "-config", config, "-newkey", "ec", "-pkeyopt",
-                         "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", request, "-subj",
-                         "/CN=localhost"}) &&
-                    Run({"openssl", "x509", "-req", "-in", request, "-CA", caFile, "-CAkey", caKey,
-                         "-CAcreateserial", "-out", certificate, "-days", "2", "-extfile", config, "-extensions",
-                         "server"});
+        TestCertificateAuthority authority;
+        bool made = authority.Make(d, "DNS:localhost");
+        caFile = authority.caFile;
+        const std::string certificate = authority.certFile, key = authority.keyFile;
         if(!made)
             return;
 

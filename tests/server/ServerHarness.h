@@ -11,6 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include "tests/common/TestCertificateAuthority.h"
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -88,39 +90,8 @@ inline std::string ReadFile(const std::filesystem::path& path)
 }
 
 // A certificate authority and a server certificate for localhost and 127.0.0.1 signed by it.
-struct TestCa {
-    std::string caFile, certFile, keyFile;
-    bool Make(const std::filesystem::path& d)
-    {
-        std::ofstream(d / "openssl.cnf") << R"([req]
-distinguished_name = dn
-prompt = no
-[dn]
-CN = Crypta Miner Test Authority
-[authority]
-basicConstraints = critical,CA:TRUE
-keyUsage = critical,keyCertSign,cRLSign
-subjectKeyIdentifier = hash
-[server]
-basicConstraints = CA:FALSE
-keyUsage = critical,digitalSignature
-extendedKeyUsage = serverAuth
-subjectAltName = DNS:localhost,IP:127.0.0.1
-)";
-        std::string config = (d / "openssl.cnf").string();
-        caFile = (d / "ca.pem").string();
-        certFile = (d / "server.pem").string();
-        keyFile = (d / "server.key").string();
-        std::string caKey = (d / "ca.key").string(), request = (d / "server.csr").string();
-        return Run({"openssl", "req", "-x509", "-config", config, "-extensions", "authority", "-newkey", "ec",
-                    "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", caKey, "-out", caFile, "-days",
-                    "2"}) == 0 &&
-               Run({"openssl", "req", "-new", "-config", config, "-newkey", "ec", "-pkeyopt",
-                    "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", keyFile, "-out", request, "-subj",
-                    "/CN=localhost"}) == 0 &&
-               Run({"openssl", "x509", "-req", "-in", request, "-CA", caFile, "-CAkey", caKey, "-CAcreateserial",
-                    "-out", certFile, "-days", "2", "-extfile", config, "-extensions", "server"}) == 0;
-    }
+struct TestCa : TestCertificateAuthority {
+    bool Make(const std::filesystem::path& d) { return TestCertificateAuthority::Make(d, "DNS:localhost,IP:127.0.0.1"); }
 };
 
 struct Reply {
