@@ -496,7 +496,10 @@ TEST(SqliteBackup, HoldsTheChangesTheStorageRefused)
 {
     TempDir dir;
     LogCapture log;
+    // The backup's name comes from this clock: a slow machine must not move it to the next second.
+    ManualClock clock(stamp);
     auto store = SqliteSettingsStore::Open(dir.path, stamp);
+    store->SetClock(&clock);
     store->SetString("money", "100");
     store->LimitDatabasePages(1);
     store->SetString("big", std::string(100000, 'b'));
