@@ -819,6 +819,25 @@ void SqliteSettingsStore::Write(std::string_view key, std::optional<SettingValue
         Defer(key, std::move(value));
         return;
     }
+    // Changes the storage refused wait for the next save, whole; a newer change must not reach the file ahead of
+    // them, or the file would hold part of an earlier group beside a later one (the money of a purchase without
+    // its item). So it waits with them, and the retry is asked for now rather than at the next focus loss.
+    if(!pending.empty())
+    {
+        if(groupOpen)
+        {
+            // The group waits whole: what it already wrote goes back to the waiting changes.
+            AbandonGroup("earlier changes the storage refused are still waiting");
+            saveAfterGroup = true;
+            Defer(key, std::move(value));
+        }
+        else
+        {
+            Defer(key, std::move(value));
+            Save();
+        }
+        return;
+    }
     // A text of this key waits to be kept aside: the row it came from may not be replaced before it is.
     if(HasPendingQuarantine(key))
     {
@@ -942,7 +961,9 @@ bool SqliteSettingsStore::CommitGroup()
     if(saveAfterGroup)
     {
         saveAfterGroup = false;
-        Save();
+        // A group that waited reaches the storage with this save, or not at all.
+        if(Save())
+            reached = true;
     }
     return reached;
 }
