@@ -5,6 +5,7 @@
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Selectable.h"
 #include "market/BankCryptaController.h"
 #include "ui/GameSoundsController.h"
 
@@ -15,6 +16,22 @@ namespace crypta {
 void BankCryptaListController::OnEnable()
 {
     DrawBankCryptaList();
+    Update();
+}
+
+void BankCryptaListController::Update()
+{
+    if(Selectable* button = sellAllButton.Get())
+        button->interactable = AnythingToSell();
+}
+
+bool BankCryptaListController::AnythingToSell()
+{
+    // The same cryptas as the engine's sale of everything.
+    for(const auto& [index, crypta] : CryptaData::GetCryptaList())
+        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0.)
+            return true;
+    return false;
 }
 
 void BankCryptaListController::DrawBankCryptaList()
