@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "market/BankCryptaController.h"
 #include "ui/GameSoundsController.h"
 
@@ -21,8 +22,16 @@ void BankCryptaListController::OnEnable()
 
 void BankCryptaListController::Update()
 {
-    if(Selectable* button = sellAllButton.Get())
-        button->interactable = AnythingToSell();
+    Selectable* button = sellAllButton.Get();
+    if(!button)
+        return;
+    button->interactable = AnythingToSell();
+    if(Text* label = sellAllLabel.Get())
+    {
+        if(labelAlpha < 0.f)
+            labelAlpha = label->color.a;
+        label->color.a = button->interactable ? labelAlpha : labelAlpha * button->disabledColor.a;
+    }
 }
 
 bool BankCryptaListController::AnythingToSell()

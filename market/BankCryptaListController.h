@@ -9,6 +9,7 @@
 namespace crypta {
 
 class Selectable;
+class Text;
 
 // Redrawn from scratch each time it becomes active, so a crypta that entered play while the bank was open is
 // listed from the next opening on.
@@ -19,6 +20,8 @@ public:
     // The sell-all button: greyed and refusing clicks while nothing can be sold, checked every frame because
     // mining, workers and auto-sale change the held amounts while the bank is open. May be empty.
     Handle<Selectable> sellAllButton;
+    // Its label, faded with it (the button's tint reaches only its picture). May be empty.
+    Handle<Text> sellAllLabel;
 
     void OnEnable() override;
     void Update() override;
@@ -29,6 +32,9 @@ public:
     void SellAllCrypta();
     // Whether a sale of everything would sell anything: some crypta other than Bitcoin is held.
     static bool AnythingToSell();
+
+private:
+    float labelAlpha = -1.f;   // the label's own opacity, read once; negative until then
 };
 
 } // namespace crypta

@@ -80,6 +80,7 @@ void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
                                              ActionOn(list, &BankCryptaListController::SellAllCrypta), "Sell all", 32);
     TranslateLabel(sellAll->FindChild("Text"), "SELL_ALL");
     list->sellAllButton = sellAll->GetComponent<Selectable>();
+    list->sellAllLabel = sellAll->FindChild("Text")->GetComponent<Text>();
 }
 
 // The marks next to the prices: regular market prices, or prices raised by a running boost.

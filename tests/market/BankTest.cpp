@@ -123,12 +123,15 @@ TEST_F(BankTest, SellAllLooksDisabledAndRefusesWhileNothingButBitcoinIsHeld)
     const double money = Keeper().GetPlayerMoney();
     EXPECT_FALSE(button->interactable) << "Bitcoin is never sold";
     EXPECT_EQ(button->CurrentTint().a, button->disabledColor.a) << "greyed";
+    Text* label = Object("SellAllBtn")->FindChild("Text")->GetComponent<Text>();
+    EXPECT_LT(label->color.a, 1.f) << "its label fades with it";
     EXPECT_FALSE(Press("SellAllBtn"));
     EXPECT_EQ(Keeper().GetPlayerMoney(), money);
 
     Coin(2).SetAmount(1.);
     Frames(1);
     EXPECT_TRUE(button->interactable) << "lights up as soon as a coin is held";
+    EXPECT_EQ(label->color.a, 1.f);
     ASSERT_TRUE(Press("SellAllBtn"));
     Frames(1);
     EXPECT_FALSE(button->interactable) << "sold out: greyed again";
