@@ -5,6 +5,8 @@
 #include "economy/MiningEngineController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "market/BankCryptaController.h"
 #include "ui/GameSoundsController.h"
 
@@ -15,6 +17,30 @@ namespace crypta {
 void BankCryptaListController::OnEnable()
 {
     DrawBankCryptaList();
+    Update();
+}
+
+void BankCryptaListController::Update()
+{
+    Selectable* button = sellAllButton.Get();
+    if(!button)
+        return;
+    button->interactable = AnythingToSell();
+    if(Text* label = sellAllLabel.Get())
+    {
+        if(labelAlpha < 0.f)
+            labelAlpha = label->color.a;
+        label->color.a = button->interactable ? labelAlpha : labelAlpha * button->disabledColor.a;
+    }
+}
+
+bool BankCryptaListController::AnythingToSell()
+{
+    // The same cryptas as the engine's sale of everything.
+    for(const auto& [index, crypta] : CryptaData::GetCryptaList())
+        if(index != CryptaData::bitcoinIndex && crypta.GetAmount() > 0.)
+            return true;
+    return false;
 }
 
 void BankCryptaListController::DrawBankCryptaList()

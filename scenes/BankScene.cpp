@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "market/BankCryptaListController.h"
 #include "market/BankShopController.h"
@@ -78,6 +79,8 @@ void MakeSellingBox(GameObject* panel, BankCryptaListController* list)
     GameObject* sellAll = MakeAnimatedButton(panel, "SellAllBtn", "Images/UI/btn_green", {{416.f, -252.f}, {300.f, 96.f}},
                                              ActionOn(list, &BankCryptaListController::SellAllCrypta), "Sell all", 32);
     TranslateLabel(sellAll->FindChild("Text"), "SELL_ALL");
+    list->sellAllButton = sellAll->GetComponent<Selectable>();
+    list->sellAllLabel = sellAll->FindChild("Text")->GetComponent<Text>();
 }
 
 // The marks next to the prices: regular market prices, or prices raised by a running boost.

@@ -194,10 +194,10 @@ void BuildHomeScene(Engine& engine, Scene&)
     Handle<GameObject> comingSoonHandle(comingSoon);
     Handle<GameObject> leaderboard(MakeLeaderboardPopup(popups, ui));
     Handle<GameObject> settings(MakeSettingsPopup(popups, ui, AddLanguagePopup(popups)));
-    MakeReviewPopup(popups, ui);
+    GameObject* review = MakeReviewPopup(popups, ui);
 
     MakeTopBar(canvas, ui);
-    MakeTopBarPopupButtons(canvas, ui, MakeBonusMiningPopup(popups, ui), MakeResetPopup(popups, ui));
+    MakeTopBarPopupButtons(canvas, ui, MakeBonusMiningPopup(popups, ui), MakeResetPopup(popups, ui, review));
     // The world leaderboard, from the top band.
     Handle<InterfaceController> uiHandle(ui);
     MakeAnimatedButton(canvas->FindChild("TopBar"), "LeaderboardBtn", "Images/UI/nav_leaderboard",

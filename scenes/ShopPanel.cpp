@@ -78,10 +78,4 @@ void MakeTabHint(GameObject* content, std::string_view key, std::string fallback
                         Palette::textMuted);
 }
 
-void MakeNotYetTab(GameObject* content)
-{
-    MakeTranslatedLabel(content, "ComingSoon", "COMING_SOON_DESC", "This part of the game is still being built.",
-                        26, {{0.f, 0.f}, {900.f, 140.f}}, Palette::text);
-}
-
 } // namespace crypta

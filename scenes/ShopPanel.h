@@ -37,7 +37,5 @@ GameObject* MakeShopTab(GameObject* panel, ShopPanelController* shop, std::strin
                         std::string fallback);
 // A hint line over a tab's list.
 void MakeTabHint(GameObject* content, std::string_view key, std::string fallback);
-// A tab whose screens the game does not have yet says so instead of standing empty.
-void MakeNotYetTab(GameObject* content);
 
 } // namespace crypta

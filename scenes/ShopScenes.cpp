@@ -438,56 +438,84 @@ void BuildWorkersScene(Engine& engine, Scene&)
     shop->overlayController = overlay;
 }
 
+namespace {
+// The bonus mining list "BonusCryptaList" in its scroll view at `view` under parent, with the step choice
+// ("Step1Btn", "Step10Btn") at height stepsY; the popup of the home and the upgrade shop's tab both show it.
+void MakeBonusMiningList(GameObject* parent, Placement view, float stepsY)
+{
+    VerticalLayoutGroup* column = nullptr;
+    GameObject* rows = MakeScrollArea(parent, "BonusCryptaScroll", "BonusCryptaList", view, column);
+    column->spacing = 6.f;
+    auto* list = rows->AddComponent<BonusCryptaListController>();
+    auto* steps = parent->AddComponent<MiningCheckboxController>();
+    steps->list = list;
+    steps->tickleStep1 = MakeCheckbox(parent, "Step1Btn", "TickleStep1", {{-140.f, stepsY}, {240.f, 54.f}},
+                                      "BONUS_STEP_1", "One level",
+                                      ActionOn(steps, &MiningCheckboxController::CheckboxSelected, 1));
+    steps->tickleStep10 = MakeCheckbox(parent, "Step10Btn", "TickleStep10", {{140.f, stepsY}, {240.f, 54.f}},
+                                       "BONUS_STEP_10", "Ten levels",
+                                       ActionOn(steps, &MiningCheckboxController::CheckboxSelected, 10));
+}
+
+// The reset's texts with the live crystal numbers and "ResetConfirmBtn" (the interface's ResetGame, at confirmX)
+// under parent, in the popup's units (720 x 560 around the centre); reviewPopup is shown over it while the player
+// may still be asked for a review.
+void MakeResetContent(GameObject* parent, InterfaceController* ui, GameObject* reviewPopup, float confirmX)
+{
+    auto* reset = parent->AddComponent<PopupResetGameController>();
+    reset->ratePopup = reviewPopup;
+    reset->resetIntro = MakeTranslatedLabel(parent, "ResetIntro", "RESET_INTRO",
+                                            "Start over and turn the energy of this game into lasting energy.", 22,
+                                            {{0.f, 150.f}, {640.f, 110.f}}, Palette::text, Alignment::MiddleCenter,
+                                            {{"poweramount", "0"}});
+    reset->passiveCrystals = Bold(MakeTranslatedLabel(parent, "PassiveCrystals", "RESET_PASSIVE", "Energy to gain", 26,
+                                                      {{0.f, 60.f}, {640.f, 40.f}}, Palette::gold,
+                                                      Alignment::MiddleCenter, {{"reset_amount", "0"}}));
+    reset->activeCrystals = MakeTranslatedLabel(parent, "ActiveCrystals", "RESET_ACTIVE", "Energy you keep", 24,
+                                                {{0.f, 16.f}, {640.f, 40.f}}, Palette::text, Alignment::MiddleCenter,
+                                                {{"reset_amount", "0"}});
+    reset->earnMore = MakeTranslatedLabel(parent, "EarnMore", "RESET_EARN_MORE", "Sell more to earn energy", 22,
+                                          {{0.f, -60.f}, {640.f, 80.f}}, Palette::textMuted, Alignment::MiddleCenter,
+                                          {{"earnbalance", "0$"}, {"earnpercent", "+1"}, {"earnpowers", ""}});
+    GameObject* confirm = MakeAnimatedButton(parent, "ResetConfirmBtn", "Images/UI/btn_red",
+                                             {{confirmX, -190.f}, {250.f, 80.f}},
+                                             ActionOn(ui, &InterfaceController::ResetGame), "Reset", 30);
+    TranslateLabel(confirm->FindChild("Text"), "RESET_CONFIRM");
+}
+}
+
 GameObject* MakeBonusMiningPopup(GameObject* holder, InterfaceController* ui)
 {
     GameObject* popup = MakeFramedPopup(holder, "BonusMiningPopup", {1000.f, 640.f}, "BONUS_MINING_TITLE",
                                         "Bonus mining");
-    VerticalLayoutGroup* column = nullptr;
-    GameObject* rows = MakeScrollArea(popup, "BonusCryptaScroll", "BonusCryptaList", {{0.f, -50.f}, {950.f, 470.f}},
-                                      column);
-    column->spacing = 6.f;
-    auto* list = rows->AddComponent<BonusCryptaListController>();
-    auto* steps = popup->AddComponent<MiningCheckboxController>();
-    steps->list = list;
-    steps->tickleStep1 = MakeCheckbox(popup, "Step1Btn", "TickleStep1", {{-140.f, 230.f}, {240.f, 54.f}},
-                                      "BONUS_STEP_1", "One level",
-                                      ActionOn(steps, &MiningCheckboxController::CheckboxSelected, 1));
-    steps->tickleStep10 = MakeCheckbox(popup, "Step10Btn", "TickleStep10", {{140.f, 230.f}, {240.f, 54.f}},
-                                       "BONUS_STEP_10", "Ten levels",
-                                       ActionOn(steps, &MiningCheckboxController::CheckboxSelected, 10));
+    MakeBonusMiningList(popup, {{0.f, -50.f}, {950.f, 470.f}}, 230.f);
     auto close = CloseThrough(ui, popup);
     MakeAnimatedButton(popup, "BonusMiningCloseBtn", "Images/UI/btn_close", {{474.f, 294.f}, {72.f, 72.f}}, close);
     popup->AddComponent<CloseOnBack>(close);
     return popup;
 }
 
-GameObject* MakeResetPopup(GameObject* holder, InterfaceController* ui)
+void MakeBonusMiningTab(GameObject* content)
+{
+    MakeBonusMiningList(content, {{0.f, -32.f}, {950.f, 440.f}}, 226.f);
+}
+
+GameObject* MakeResetPopup(GameObject* holder, InterfaceController* ui, GameObject* reviewPopup)
 {
     GameObject* popup = MakeFramedPopup(holder, "PopupResetGame", {720.f, 560.f}, "RESET_TITLE", "Reset the game");
-    auto* reset = popup->AddComponent<PopupResetGameController>();
-    reset->resetIntro = MakeTranslatedLabel(popup, "ResetIntro", "RESET_INTRO", "Start over and turn the energy of this game into lasting energy.", 22, {{0.f, 150.f}, {640.f, 110.f}},
-                                            Palette::text, Alignment::MiddleCenter, {{"poweramount", "0"}});
-    reset->passiveCrystals = Bold(MakeTranslatedLabel(popup, "PassiveCrystals", "RESET_PASSIVE", "Energy to gain", 26,
-                                                      {{0.f, 60.f}, {640.f, 40.f}}, Palette::gold,
-                                                      Alignment::MiddleCenter, {{"reset_amount", "0"}}));
-    reset->activeCrystals = MakeTranslatedLabel(popup, "ActiveCrystals", "RESET_ACTIVE", "Energy you keep", 24,
-                                                {{0.f, 16.f}, {640.f, 40.f}}, Palette::text, Alignment::MiddleCenter,
-                                                {{"reset_amount", "0"}});
-    reset->earnMore = MakeTranslatedLabel(popup, "EarnMore", "RESET_EARN_MORE", "Sell more to earn energy", 22, {{0.f, -60.f}, {640.f, 80.f}},
-                                          Palette::textMuted, Alignment::MiddleCenter,
-                                          {{"earnbalance", "0$"}, {"earnpercent", "+1"}, {"earnpowers", ""}});
-    GameObject* rate = popup->AddChild("RatePopup");
-    rate->SetActive(false);
-    reset->ratePopup = rate;
-    GameObject* confirm = MakeAnimatedButton(popup, "ResetConfirmBtn", "Images/UI/btn_red", {{-140.f, -190.f}, {250.f, 80.f}},
-                                             ActionOn(ui, &InterfaceController::ResetGame), "Reset", 30);
-    TranslateLabel(confirm->FindChild("Text"), "RESET_CONFIRM");
+    MakeResetContent(popup, ui, reviewPopup, -140.f);
     auto close = CloseThrough(ui, popup);
     GameObject* cancel = MakeAnimatedButton(popup, "ResetCancelBtn", "Images/UI/btn_teal", {{140.f, -190.f}, {250.f, 80.f}},
                                             close, "Not now", 30);
     TranslateLabel(cancel->FindChild("Text"), "RESET_CANCEL");
     popup->AddComponent<CloseOnBack>(close);
     return popup;
+}
+
+void MakeResetTab(GameObject* content, InterfaceController* ui, GameObject* reviewPopup)
+{
+    // The panel's close button leaves the shop: the tab needs no cancel of its own.
+    MakeResetContent(content, ui, reviewPopup, 0.f);
 }
 
 void RegisterShopTemplates(Engine& engine)

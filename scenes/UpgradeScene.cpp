@@ -10,7 +10,9 @@
 #include "scenes/OfflinePanel.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SettingsPopup.h"
 #include "scenes/ShopPanel.h"
+#include "scenes/ShopScenes.h"
 #include "ui/InterfaceController.h"
 #include "ui/OverlayController.h"
 
@@ -106,9 +108,9 @@ void BuildUpgradeScene(Engine& engine, Scene&)
     popups->rect.size = canvas->rect.size;
 
     MakeGameUpgradeTab(MakeShopTab(panel, shop, "UPGRADE_TAB_GAME", "Upgrades"), popups, ui);
-    // The bonus mining upgrades and the game reset have screens of their own still to come.
-    MakeNotYetTab(MakeShopTab(panel, shop, "UPGRADE_TAB_BONUS", "Bonus"));
-    MakeNotYetTab(MakeShopTab(panel, shop, "UPGRADE_TAB_RESET", "Reset"));
+    // The same list and reset as the home's popups, built once in the shop scenes.
+    MakeBonusMiningTab(MakeShopTab(panel, shop, "UPGRADE_TAB_BONUS", "Bonus"));
+    MakeResetTab(MakeShopTab(panel, shop, "UPGRADE_TAB_RESET", "Reset"), ui, MakeReviewPopup(popups, ui));
 
     MakePlaceholders(canvas);
     MakeSaveNotice(canvas, {.banner = {0.f, -250.f}, .bannerWidth = 1000.f});

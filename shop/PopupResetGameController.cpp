@@ -2,11 +2,13 @@
 
 #include "catalogues/CoolerData.h"
 #include "economy/MiningEngineController.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "shop/ShopText.h"
 #include "state/GameDataController.h"
 #include "state/NumberText.h"
 #include "state/Util.h"
+#include "ui/OverlayController.h"
 
 namespace crypta {
 
@@ -26,13 +28,27 @@ void PopupResetGameController::OnEnable()
 {
     ShopText::SetParameter(resetIntro.Get(), "poweramount",
                            NumberText::Format(CoolerData::GetCurrentUpgradeData(priceBonusCooler)));
-    // The review request needs the store's review page, which comes with the game's online services.
-    if(GameObject* rate = ratePopup.Get())
-        rate->SetActive(false);
-    Update();
+    GameDataController* keeper = GameDataController::engine;
+    reviewPending = keeper && keeper->AskPlayerForReview() && ratePopup.Get();
+    DrawNumbers();
 }
 
 void PopupResetGameController::Update()
+{
+    if(reviewPending)
+    {
+        reviewPending = false;
+        GameObject* rate = ratePopup.Get();
+        // Over the overlay's membrane like every popup, without a second click sound.
+        if(OverlayController* overlay = OverlayController::InScene(GetEngine()))
+            overlay->ShowPopup(rate);
+        else if(rate)
+            rate->SetActive(true);
+    }
+    DrawNumbers();
+}
+
+void PopupResetGameController::DrawNumbers()
 {
     GameDataController* keeper = GameDataController::engine;
     if(!keeper)

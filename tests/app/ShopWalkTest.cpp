@@ -1,7 +1,8 @@
 // The core loop through the real executable's headless driver, from an empty data folder: tap and sell, hire two
 // workers, buy worker 1 an item in its popup, buy two items for the home and see them in the room; three hours
-// later the next run finds all of it again with the workers' offline earnings, buys a bonus mining level and
-// resets the game.
+// later the next run finds all of it again with the workers' offline earnings, buys a bonus mining level, answers
+// the review request and resets the game; then, with nothing held, the bank's sell-all refuses, and once coins are
+// mined and sold again the buy-previous-items option buys item 2 with item 3.
 
 #include "tests/app/GameProcess.h"
 
@@ -155,6 +156,14 @@ TEST(ShopWalk, HireBuyForAWorkerAndForTheHomeThenFindItAllAgain)
         {"press ResetBtn"},
         {"advance 0.1"},
         {"find PopupResetGame", Active(true)},
+        // The review request comes over the reset popup while it may still be asked; answered, never again.
+        {"find ReviewPopup", Active(true)},
+        {"press NotLikeBtn"},
+        {"press ReviewCloseBtn"},
+        {"advance 0.1"},
+        {"find ReviewPopup", Active(false)},
+        {"find PopupResetGame", Active(true)},
+        {"get reviewstatus", Is("value", 0)},
         {"press ResetConfirmBtn"},
         {"advance 0.2"},
         {"scene", Is("scene", "Home")},
@@ -171,5 +180,32 @@ TEST(ShopWalk, HireBuyForAWorkerAndForTheHomeThenFindItAllAgain)
              }
          }},
         {"text AvatarLevel", Is("text", "Level 1")},
+        // The reset took every held coin: the bank's sell-all button refuses until something is mined again.
+        {"press BankBtn"},
+        {"advance 0.1"},
+        {"press SellAllBtn", Is("clicked", false)},
+        {"press BankPanelCloseBtn"},
+        {"advance 0.1"},
+        {"tap 400"},
+        {"press BankBtn"},
+        {"advance 0.1"},
+        {"press SellAllBtn", Is("clicked", true)},
+        {"get money", MoneyAtLeast(2500. + 12500.)},
+        {"press BankPanelCloseBtn"},
+        {"advance 0.1"},
+        // With buy-previous-items ticked, buying item 3 buys item 2 before it too.
+        {"press ShopBtn"},
+        {"advance 0.1"},
+        {"find BuyPreviousItemTickle", Active(false)},
+        {"press BuyPreviousItemsBtn"},
+        {"find BuyPreviousItemTickle", Active(true)},
+        {"get buypreviousitemsenabled", Is("value", 1)},
+        {"press ItemRow_3"},
+        {"press BuyBtn"},
+        {"advance 1.5"},
+        {"scene", Is("scene", "Home")},
+        {"find Item_2", Active(true)},
+        {"find Item_3", Active(true)},
+        {"get purchaseditemlist0", Owns({1, 2, 3})},
     }, "2026-12-29T15:00:00Z");
 }

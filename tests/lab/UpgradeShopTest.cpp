@@ -140,3 +140,49 @@ TEST_F(UpgradeShopWalk, TheRowsTellTheEffectAndTheGainOfEveryUpgrade)
         EXPECT_EQ(GameUpgradeControllerNew::UpgradeProgressText(c.id, c.level), c.gain);
     }
 }
+
+TEST_F(UpgradeShopWalk, TheBonusTabRaisesMiningAndTheResetTabAsksForAReviewThenResets)
+{
+    StartRun(firstStart);
+    // Setup: the money of a while of mining and selling, which this walk does not repeat.
+    Keeper().UpdatePlayerMoneyBy(5000.);
+    Keeper().UpdatePlayerPassiveCrystalsBy(200.);
+    OpenTheShop();
+    EXPECT_EQ(engine->FindIncludingInactive("ComingSoon"), nullptr) << "every tab has its screen";
+
+    ASSERT_TRUE(Press("Tab2Btn"));
+    ASSERT_TRUE(TabOpen(2));
+    EXPECT_FALSE(TabOpen(1));
+    ASSERT_EQ(Object("BonusCryptaList")->ChildCount(), 2u) << "Everex and Shift; Bitcoin is never listed";
+    EXPECT_TRUE(Shown("TickleStep1"));
+    ASSERT_TRUE(Press(Object("BonusCrypta_evx")->FindChild("UpgradeAvailBtn"), 2));
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerMoney(), 0.) << "one level for a double press";
+    EXPECT_EQ(CryptaData::FindCoinData(2)->GetBonusMining().GetLevel(), 1.);
+    EXPECT_EQ(TextOf(Object("BonusCrypta_evx")->FindChild("CurProgress")), "2.6");
+    ASSERT_TRUE(Press("Step10Btn"));
+    EXPECT_TRUE(Shown("TickleStep10"));
+    EXPECT_FALSE(Shown("TickleStep1"));
+
+    // A new player may still be asked for a review: the request comes over the reset tab.
+    ASSERT_TRUE(Press("Tab3Btn"));
+    ASSERT_TRUE(TabOpen(3));
+    Frames(1);
+    ASSERT_TRUE(Shown("ReviewPopup"));
+    ASSERT_TRUE(Press("LikeBtn"));
+    ASSERT_TRUE(Press("LaterBtn"));
+    EXPECT_FALSE(Shown("ReviewPopup"));
+    EXPECT_FALSE(Keeper().AskPlayerForReview());
+    EXPECT_TRUE(Shown("UpgradePanel")) << "the shop stays open under it";
+    EXPECT_NE(TextOf(Object("PassiveCrystals")).find("200"), std::string::npos) << "the live crystal numbers";
+    ASSERT_TRUE(Press("Tab1Btn"));
+    ASSERT_TRUE(Press("Tab3Btn"));
+    Frames(1);
+    EXPECT_FALSE(Shown("ReviewPopup")) << "answered once: never asked again";
+
+    ASSERT_TRUE(Press("ResetConfirmBtn"));
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
+    EXPECT_DOUBLE_EQ(Keeper().GetPlayerPassiveCrystals(), 0.);
+    EXPECT_GE(Keeper().GetPlayerActiveCrystals(), 200.);
+    EXPECT_EQ(CryptaData::FindCoinData(2)->GetBonusMining().GetLevel(), 0.) << "bonus mining is of one play-through";
+}

@@ -106,12 +106,35 @@ TEST_F(BankTest, SellAllSellsEverythingButBitcoin)
     Coin(1).SetAmount(4.);
     Coin(2).SetAmount(10.);
     Coin(3).SetAmount(20.);
+    Frames(1);   // the bank shows what is held, and its sell-all button lights up
     double expected = Keeper().GetPlayerMoney() + 10. * Coin(2).GetCryptaPrice().GetNewPrice() +
                       20. * Coin(3).GetCryptaPrice().GetNewPrice();
     ASSERT_TRUE(Press("SellAllBtn"));
     EXPECT_DOUBLE_EQ(Keeper().GetPlayerMoney(), expected);
     EXPECT_EQ(Coin(1).GetAmount(), 4.);
     EXPECT_EQ(Coin(2).GetAmount() + Coin(3).GetAmount(), 0.);
+}
+
+TEST_F(BankTest, SellAllLooksDisabledAndRefusesWhileNothingButBitcoinIsHeld)
+{
+    Coin(1).SetAmount(4.);
+    Frames(1);
+    auto* button = Object("SellAllBtn")->GetComponent<Selectable>();
+    const double money = Keeper().GetPlayerMoney();
+    EXPECT_FALSE(button->interactable) << "Bitcoin is never sold";
+    EXPECT_EQ(button->CurrentTint().a, button->disabledColor.a) << "greyed";
+    Text* label = Object("SellAllBtn")->FindChild("Text")->GetComponent<Text>();
+    EXPECT_LT(label->color.a, 1.f) << "its label fades with it";
+    EXPECT_FALSE(Press("SellAllBtn"));
+    EXPECT_EQ(Keeper().GetPlayerMoney(), money);
+
+    Coin(2).SetAmount(1.);
+    Frames(1);
+    EXPECT_TRUE(button->interactable) << "lights up as soon as a coin is held";
+    EXPECT_EQ(label->color.a, 1.f);
+    ASSERT_TRUE(Press("SellAllBtn"));
+    Frames(1);
+    EXPECT_FALSE(button->interactable) << "sold out: greyed again";
 }
 
 TEST_F(BankTest, ThePanelOpensOverTheOverlayAndItsCloseButtonGoesHome)

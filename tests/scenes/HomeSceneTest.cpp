@@ -164,6 +164,11 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheTopmostPopupOnly)
     ASSERT_TRUE(Press("ResetBtn"));
     ASSERT_TRUE(Shown("CryptaInfoPopup"));
     ASSERT_TRUE(Shown("PopupResetGame"));
+    // A fresh player may still be asked for a review: the request comes over the reset popup and goes first.
+    ASSERT_TRUE(Shown("ReviewPopup"));
+    Back();
+    EXPECT_FALSE(Shown("ReviewPopup"));
+    EXPECT_TRUE(Shown("PopupResetGame"));
     Back();
     EXPECT_FALSE(Shown("PopupResetGame"));
     EXPECT_TRUE(Shown("CryptaInfoPopup"));

@@ -328,8 +328,16 @@ TEST_F(BonusAndResetTest, TheResetPopupShowsTheLiveNumbersAndItsConfirmResets)
     Keeper().UpdatePlayerPassiveCrystalsBy(200.);
     ASSERT_TRUE(Press("ResetBtn"));
     ASSERT_TRUE(Shown("PopupResetGame"));
-    EXPECT_FALSE(Shown("RatePopup"));
     Frames(1);
+    // A new player may still be asked for a review: the request stands over the reset popup until answered.
+    ASSERT_TRUE(Shown("ReviewPopup"));
+    EXPECT_TRUE(Shown("PanelAskReview"));
+    ASSERT_TRUE(Press("NotLikeBtn"));
+    ASSERT_TRUE(Press("ReviewCloseBtn"));
+    EXPECT_FALSE(Shown("ReviewPopup"));
+    EXPECT_TRUE(Shown("PopupResetGame")) << "the reset popup stays open under it";
+    EXPECT_TRUE(Shown("Membrane"));
+    EXPECT_FALSE(Keeper().AskPlayerForReview());
     EXPECT_EQ(TextOf("PassiveCrystals"), Translated("RESET_PASSIVE", "reset_amount", "200"));
     Keeper().UpdatePlayerPassiveCrystalsBy(50.);
     Frames(1);
@@ -339,6 +347,8 @@ TEST_F(BonusAndResetTest, TheResetPopupShowsTheLiveNumbersAndItsConfirmResets)
     EXPECT_DOUBLE_EQ(Keeper().GetPlayerPassiveCrystals(), 250.) << "cancelling changes nothing";
 
     ASSERT_TRUE(Press("ResetBtn"));
+    Frames(1);
+    EXPECT_FALSE(Shown("ReviewPopup")) << "answered once: never asked again";
     ASSERT_TRUE(Press("ResetConfirmBtn"));
     Frames(2);
     EXPECT_EQ(engine->ActiveSceneName(), SceneNames::home);
