@@ -127,6 +127,9 @@ void SdlApp::HandleEvent(const SDL_Event& event)
         return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+        // The kept frame's pixels (or the texture) are gone: a new one, drawn whole.
+        if(target)
+            target->DropFrame();
         redrawNeeded = true;
         return;
     case SDL_WINDOWEVENT:
@@ -184,7 +187,10 @@ void SdlApp::UpdateTextInput()
 
 void SdlApp::Present()
 {
-    renderer->Draw(list);
+    // Only what changed is drawn into the kept frame; all of it when the window's pixels may be lost.
+    if(!target->BeginFrame() || redrawNeeded)
+        renderer->Invalidate();
+    renderer->DrawChanges(list);
     target->Present();
     std::swap(list, onScreen);
     hasOnScreen = true;

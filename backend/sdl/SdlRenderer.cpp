@@ -28,6 +28,68 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b)
     return out;
 }
 
+bool IsEmpty(const SDL_Rect& r)
+{
+    return r.w <= 0 || r.h <= 0;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return (IsEmpty(a) && IsEmpty(b)) || (a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h);
+}
+
+void Unite(SDL_Rect& into, const SDL_Rect& r)
+{
+    if(IsEmpty(r))
+        return;
+    if(IsEmpty(into))
+        into = r;
+    else
+        SDL_UnionRect(&into, &r, &into);
+}
+
+// Whether two lines show the same: the same bytes, direction and spans (span ranges relative to the line).
+bool SameLine(const DrawList& a, const TextLine& la, const DrawList& b, const TextLine& lb)
+{
+    if(la.direction != lb.direction || la.spanCount != lb.spanCount || a.String(la.begin, la.end) != b.String(lb.begin, lb.end))
+        return false;
+    for(uint32_t s = 0; s < la.spanCount; ++s)
+    {
+        TextSpan sa = a.spans[la.firstSpan + s], sb = b.spans[lb.firstSpan + s];
+        sa.begin -= la.begin, sa.end -= la.begin, sb.begin -= lb.begin, sb.end -= lb.begin;
+        if(!(sa == sb))
+            return false;
+    }
+    return true;
+}
+
+// Whether two commands of two lists draw the same (their texts compared by content, not by where they are kept).
+bool SameCommand(const DrawList& a, const DrawCommand& ca, const DrawList& b, const DrawCommand& cb)
+{
+    if(ca.index() != cb.index())
+        return false;
+    if(const auto* qa = std::get_if<DrawQuad>(&ca))
+    {
+        DrawQuad qb = std::get<DrawQuad>(cb);
+        if(a.String(qa->picture) != b.String(qb.picture))
+            return false;
+        qb.picture = qa->picture;
+        return *qa == qb;
+    }
+    if(const auto* ta = std::get_if<DrawText>(&ca))
+    {
+        DrawText tb = std::get<DrawText>(cb);
+        if(ta->lineCount != tb.lineCount)
+            return false;
+        for(uint32_t l = 0; l < ta->lineCount; ++l)
+            if(!SameLine(a, a.lines[ta->firstLine + l], b, b.lines[tb.firstLine + l]))
+                return false;
+        tb.firstLine = ta->firstLine;
+        return *ta == tb;
+    }
+    return ca == cb;
+}
+
 bool IsUpright(float degrees)
 {
     float turn = std::fmod(std::fabs(degrees), 360.f);
@@ -77,11 +139,27 @@ void SdlRenderer::Draw(const DrawList& list)
     }
     canvasSize = list.canvasSize;
     UpdateMapping();
+    hasLast = false;
+    damage = {0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
+    DrawArea(list, damage);
+}
+
+void SdlRenderer::DrawArea(const DrawList& list, const SDL_Rect& area)
+{
     drawn = 0;
-    target.Clear({0, 0, 0, 255});
     SDL_Rect whole{0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
+    if(SameRect(area, whole))
+        target.Clear({0, 0, 0, 255});
+    else
+    {
+        // SDL's clear ignores the clip: the damaged area is cleared with an opaque fill inside it.
+        target.SetClip(&area);
+        target.FillRect({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                         static_cast<float>(area.h)},
+                        {0, 0, 0, 255});
+    }
     clips.clear();
-    clips.push_back(Intersect(mapping.Viewport(), whole));
+    clips.push_back(Intersect(Intersect(mapping.Viewport(), whole), area));
     target.SetClip(&clips.back());
     for(const DrawCommand& command : list.commands)
         std::visit([&](const auto& each) { Draw(list, each); }, command);
@@ -90,11 +168,101 @@ void SdlRenderer::Draw(const DrawList& list)
     pictures.EndFrame();
 }
 
+void SdlRenderer::DrawChanges(const DrawList& list)
+{
+    canvasSize = list.canvasSize;
+    UpdateMapping();
+    const int width = mapping.PixelWidth(), height = mapping.PixelHeight();
+    Measure(list, bounds);
+    bool full = !hasLast || lastWidth != width || lastHeight != height || !(lastCanvas == list.canvasSize);
+    SDL_Rect area{0, 0, 0, 0};
+    if(!full)
+    {
+        const size_t count = list.commands.size(), lastCount = last.commands.size();
+        auto changed = [&](size_t now, size_t before) {
+            return !SameRect(bounds[now], lastBounds[before]) ||
+                   !SameCommand(list, list.commands[now], last, last.commands[before]);
+        };
+        if(count == lastCount)
+        {
+            // Command by command: what is not under a changed command's old or new bounds is drawn by the same
+            // commands in the same order as before.
+            for(size_t i = 0; i < count; ++i)
+                if(changed(i, i))
+                    Unite(area, bounds[i]), Unite(area, lastBounds[i]);
+        }
+        else
+        {
+            // Commands came or went: the same from the front and from the back, everything between damaged.
+            size_t front = 0;
+            while(front < count && front < lastCount && !changed(front, front))
+                ++front;
+            size_t back = 0;
+            while(back < count - front && back < lastCount - front && !changed(count - 1 - back, lastCount - 1 - back))
+                ++back;
+            for(size_t i = front; i < count - back; ++i)
+                Unite(area, bounds[i]);
+            for(size_t i = front; i < lastCount - back; ++i)
+                Unite(area, lastBounds[i]);
+        }
+        SDL_Rect whole{0, 0, width, height};
+        if(!IsEmpty(area))
+            area = Intersect(area, whole);
+        // A damage over most of the screen costs about what the whole frame does.
+        full = static_cast<double>(area.w) * area.h > 0.6 * static_cast<double>(width) * height;
+    }
+    if(full)
+        area = {0, 0, width, height};
+    if(!IsEmpty(area))
+        DrawArea(list, area);
+    else
+    {
+        // Nothing drawn, but what the list uses stays in the caches.
+        texts.EndFrame();
+        pictures.EndFrame();
+    }
+    damage = area;
+    last = list;
+    std::swap(lastBounds, bounds);
+    lastCanvas = list.canvasSize;
+    lastWidth = width, lastHeight = height;
+    hasLast = true;
+}
+
+void SdlRenderer::Measure(const DrawList& list, std::vector<SDL_Rect>& out)
+{
+    out.clear();
+    SDL_Rect whole{0, 0, mapping.PixelWidth(), mapping.PixelHeight()};
+    clips.clear();
+    clips.push_back(Intersect(mapping.Viewport(), whole));
+    for(const DrawCommand& command : list.commands)
+    {
+        SDL_Rect box{0, 0, 0, 0};
+        measuring = &box;
+        std::visit([&](const auto& each) { Draw(list, each); }, command);
+        out.push_back(box);
+    }
+    measuring = nullptr;
+}
+
+void SdlRenderer::AddMeasured(float minX, float minY, float maxX, float maxY)
+{
+    // Two pixels of margin: filtering and edge antialiasing may touch the pixels around a primitive's bounds.
+    constexpr float margin = 2.f;
+    SDL_Rect r{static_cast<int>(std::floor(minX - margin)), static_cast<int>(std::floor(minY - margin)), 0, 0};
+    r.w = static_cast<int>(std::ceil(maxX + margin)) - r.x;
+    r.h = static_cast<int>(std::ceil(maxY + margin)) - r.y;
+    SDL_Rect clipped{};
+    if(SDL_IntersectRect(&r, &clips.back(), &clipped))
+        Unite(*measuring, clipped);
+}
+
 void SdlRenderer::Draw(const DrawList&, const DrawPushClip& push)
 {
     SDL_Rect inner = Intersect(clips.back(), mapping.ToPixelRect(push.rect));
     clips.push_back(inner);
-    target.SetClip(&clips.back());
+    if(!measuring)
+        target.SetClip(&clips.back());
 }
 
 void SdlRenderer::Draw(const DrawList&, const DrawPopClip&)
@@ -102,7 +270,8 @@ void SdlRenderer::Draw(const DrawList&, const DrawPopClip&)
     // The viewport at the bottom stays (a list with more pops than pushes breaks its contract, not the frame).
     if(clips.size() > 1)
         clips.pop_back();
-    target.SetClip(&clips.back());
+    if(!measuring)
+        target.SetClip(&clips.back());
 }
 
 SDL_FPoint SdlRenderer::LocalToPixels(const DrawPlacement& placement, float x, float y) const
@@ -152,6 +321,11 @@ void SdlRenderer::Rectangle(const DrawTexture* texture, const SDL_Rect* source, 
     if(maxX <= static_cast<float>(clip.x) || minX >= static_cast<float>(clip.x + clip.w) ||
        maxY <= static_cast<float>(clip.y) || minY >= static_cast<float>(clip.y + clip.h))
         return;
+    if(measuring)
+    {
+        AddMeasured(minX, minY, maxX, maxY);
+        return;
+    }
     ++drawn;
     if(!texture)
     {
@@ -229,6 +403,22 @@ void SdlRenderer::Pie(const DrawTexture* texture, const DrawPlacement& placement
     std::vector<int> indices;
     for(int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for(const SDL_Vertex& v : vertices)
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x),
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    // As for rectangles: nothing for a broken number, nothing outside the clip (SDL reads an empty clip as none,
+    // and a redraw of a small area leaves many masks with an empty clip).
+    const SDL_Rect& clip = clips.back();
+    if(!std::isfinite(minX + maxX + minY + maxY) || maxX <= static_cast<float>(clip.x) ||
+       minX >= static_cast<float>(clip.x + clip.w) || maxY <= static_cast<float>(clip.y) ||
+       minY >= static_cast<float>(clip.y + clip.h))
+        return;
+    if(measuring)
+    {
+        AddMeasured(minX, minY, maxX, maxY);
+        return;
+    }
     ++drawn;
     target.Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));

@@ -30,6 +30,16 @@ public:
     void ServePictureWarming(Resources& resources);
     // Clears the target and draws the list; presenting is the caller's.
     void Draw(const DrawList& list);
+    // Draws only what differs from the list of the last DrawChanges, over the pixels the target still shows: the
+    // damaged area (the old and new pixel bounds of every command that changed, moved or changed its place in the
+    // order) is cleared and every command redrawn clipped to it, so the result is pixel for pixel what Draw makes.
+    // Draws the whole frame when there is no last list, after Invalidate, when the output size or canvas changed
+    // or when the damage covers most of the output. Contract: the target kept the pixels of the last draw.
+    void DrawChanges(const DrawList& list);
+    // The target's pixels were lost (a resize, an exposure, a renderer reset): the next DrawChanges draws all.
+    void Invalidate() { hasLast = false; }
+    // The pixel area the last Draw or DrawChanges cleared and drew (empty: nothing had changed).
+    SDL_Rect LastDamage() const { return damage; }
     // The mapping of the last Draw (or of the target's size now, before any).
     const CanvasMapping& Mapping() const { return mapping; }
     // Recomputes the mapping from the target's current pixel size.
@@ -40,6 +50,12 @@ public:
     int DrawnCount() const { return drawn; }
 
 private:
+    // Draws the list with everything clipped to area (the output's pixels), after clearing area.
+    void DrawArea(const DrawList& list, const SDL_Rect& area);
+    // Every command's pixel bounds on this output, clipped, into out (empty for clips and what draws nothing).
+    void Measure(const DrawList& list, std::vector<SDL_Rect>& out);
+    // Adds the pixels a primitive with these corners covers (clipped) to the bounds being measured.
+    void AddMeasured(float minX, float minY, float maxX, float maxY);
     void Draw(const DrawList& list, const DrawQuad& quad);
     void Draw(const DrawList& list, const DrawText& text);
     void Draw(const DrawList& list, const DrawPushClip& push);
@@ -66,6 +82,17 @@ private:
     int drawn = 0;
     uint64_t prefetchedScene = 0;     // the list's scene when its pictures were last prefetched
     Resources* warming = nullptr;     // whose warm requests this serves
+    // DrawChanges: the list the target shows and its commands' pixel bounds (last), this frame's bounds (bounds),
+    // and the bounds being measured (set only while Measure runs: the primitives then only add to it).
+    DrawList last;
+    std::vector<SDL_Rect> lastBounds;
+    std::vector<SDL_Rect> bounds;
+    bool hasLast = false;
+    Vector2 lastCanvas;     // the canvas and output size of last
+    int lastWidth = 0;
+    int lastHeight = 0;
+    SDL_Rect* measuring = nullptr;
+    SDL_Rect damage{0, 0, 0, 0};
 };
 
 } // namespace crypta

@@ -11,6 +11,52 @@ SdlRendererTarget::SdlRendererTarget(SDL_Renderer* renderer) : renderer(renderer
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+SdlRendererTarget::~SdlRendererTarget()
+{
+    DropFrame();
+}
+
+bool SdlRendererTarget::BeginFrame()
+{
+    // The output's size is the window's only while no texture is the target.
+    SDL_SetRenderTarget(renderer, nullptr);
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if(frameUnsupported || w <= 0 || h <= 0)
+        return false;
+    bool kept = frame && w == frameWidth && h == frameHeight;
+    if(!kept)
+    {
+        DropFrame();
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if(!frame)
+        {
+            frameUnsupported = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        frameWidth = w, frameHeight = h;
+    }
+    if(SDL_SetRenderTarget(renderer, frame) != 0)
+    {
+        DropFrame();
+        frameUnsupported = true;
+        return false;
+    }
+    return kept;
+}
+
+void SdlRendererTarget::DropFrame()
+{
+    if(frame)
+    {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_DestroyTexture(frame);
+    }
+    frame = nullptr;
+    frameWidth = frameHeight = 0;
+}
+
 void SdlRendererTarget::OutputSize(int& width, int& height) const
 {
     if(SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
@@ -108,6 +154,12 @@ std::unique_ptr<DrawTexture> SdlRendererTarget::MakeTexture(SDL_Surface* surface
 
 void SdlRendererTarget::Present()
 {
+    if(frame)
+    {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
 }
 

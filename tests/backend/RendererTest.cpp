@@ -358,3 +358,175 @@ TEST(Renderer, DrawsAListMadeByHandWithNoTreeBehindIt)
     }
     SDL_FreeSurface(surface);
 }
+
+namespace {
+// Draws each list of a sequence whole with one renderer and as changes with another on targets of the same kind,
+// and counts the frames whose pixels differ anywhere; damaged sums the areas the changes path redrew.
+struct ChangesAgainstWhole {
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* changes = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    int differingFrames = 0;
+    long damaged = 0;
+
+    ~ChangesAgainstWhole()
+    {
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(changes);
+    }
+    void Compare(int frame)
+    {
+        int differing = 0;
+        for(int y = 0; y < 180; ++y)
+            for(int x = 0; x < 320; ++x)
+            {
+                Rgb a = PixelAt(whole, x, y), b = PixelAt(changes, x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+        differingFrames += differing != 0;
+    }
+};
+
+// A screen with still parts (a backdrop, a label, a turned picture, a masked list) and moving ones: a pulsing
+// button with its label, a countdown text that changes its digits and width, a bar filling, a pie, an object that
+// comes and goes (the list's length changes) and one that moves to the top of the drawing order.
+struct MovingScene {
+    OffscreenScene scene;
+    GameObject* button = nullptr;
+    Text* countdown = nullptr;
+    Image* bar = nullptr;
+    Image* pie = nullptr;
+    GameObject* blinking = nullptr;
+    GameObject* raised = nullptr;
+
+    MovingScene()
+    {
+        Place(scene.canvas, "Backdrop", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>()->color = Color::FromHex(0x203040);
+        raised = Place(scene.canvas, "Raised", -100.f, 100.f, 200.f, 200.f);
+        raised->AddComponent<Image>()->color = Color::FromHex(0xff0000);
+        Text* title = Place(scene.canvas, "Title", 0.f, 300.f, 800.f, 80.f)->AddComponent<Text>();
+        title->text = "Crypta Miner";
+        title->fontSize = 48;
+        title->alignment = Alignment::MiddleCenter;
+        GameObject* turned = Place(scene.canvas, "Turned", 400.f, 150.f, 160.f, 100.f);
+        turned->rect.rotation = 20.f;
+        turned->AddComponent<Image>()->SetPicture("Images/green");
+        GameObject* masked = Place(scene.canvas, "Masked", -450.f, -150.f, 200.f, 200.f);
+        masked->AddComponent<Image>()->color = Color::FromHex(0x404040);
+        masked->AddComponent<Mask>();
+        Place(masked, "Row", 50.f, 50.f, 300.f, 60.f)->AddComponent<Image>()->color = Color::FromHex(0x00ffff);
+        button = Place(scene.canvas, "Button", 0.f, -170.f, 240.f, 90.f);
+        button->AddComponent<Image>()->SetPicture("Images/green");
+        Text* caption = Place(button, "Caption", 0.f, 0.f, 240.f, 90.f)->AddComponent<Text>();
+        caption->text = "Start";
+        caption->fontSize = 40;
+        caption->alignment = Alignment::MiddleCenter;
+        caption->color = Color::FromHex(0x000000);
+        // A narrow rectangle: the digits run over it, and their bounds are what is drawn, not the rectangle.
+        countdown = Place(scene.canvas, "Countdown", 450.f, -250.f, 20.f, 40.f)->AddComponent<Text>();
+        countdown->fontSize = 36;
+        countdown->alignment = Alignment::MiddleCenter;
+        bar = Place(scene.canvas, "Bar", 0.f, -300.f, 400.f, 30.f)->AddComponent<Image>();
+        bar->color = Color::FromHex(0xffff00);
+        bar->fillMethod = FillMethod::Horizontal;
+        pie = Place(scene.canvas, "Pie", 300.f, -100.f, 120.f, 120.f)->AddComponent<Image>();
+        pie->color = Color::FromHex(0xff8800);
+        pie->fillMethod = FillMethod::Radial360;
+        blinking = Place(scene.canvas, "Blinking", -300.f, 200.f, 80.f, 80.f);
+        blinking->AddComponent<Image>()->color = Color::FromHex(0xffffff);
+    }
+
+    // The draw list of frame f; pulse, when given, is the button's scale instead of the frame's.
+    const DrawList& Frame(int f, float pulse = 0.f)
+    {
+        if(pulse == 0.f)
+            pulse = 1.f + 0.05f * static_cast<float>(f % 7);
+        button->rect.localScale = {pulse, pulse, 1.f};
+        // Still for a few frames now and then: an unchanged list damages nothing.
+        countdown->text = std::to_string(f < 6 ? 10 - f : 3) + (f % 5 == 0 ? "" : "s");
+        bar->SetFillAmount(static_cast<float>(f % 10) / 10.f);
+        pie->SetFillAmount(f < 8 ? static_cast<float>(f) / 8.f : 1.f);
+        blinking->SetActive(f % 3 != 0);
+        if(f == 9)
+            raised->SetAsLastSibling();
+        scene.engine->Frame(0.);
+        scene.offscreen->Render();
+        return scene.offscreen->List();
+    }
+};
+}
+
+TEST(Renderer, DrawingOnlyTheChangesMatchesDrawingWholeFramesPixelForPixel)
+{
+    const int frames = 14;
+    {
+        // The offscreen compositor.
+        MovingScene moving;
+        ASSERT_TRUE(moving.scene.offscreen);
+        ChangesAgainstWhole both;
+        SoftwareTarget wholeTarget(both.whole), changesTarget(both.changes);
+        SdlRenderer wholeRenderer(wholeTarget, Fonts()->shaper), changesRenderer(changesTarget, Fonts()->shaper);
+        for(int f = 0; f < frames; ++f)
+        {
+            const DrawList& list = moving.Frame(f);
+            wholeRenderer.Draw(list);
+            changesRenderer.DrawChanges(list);
+            SDL_Rect damage = changesRenderer.LastDamage();
+            both.damaged += static_cast<long>(damage.w) * damage.h;
+            both.Compare(f);
+        }
+        // The same frame again damages nothing; then only the button pulses: only around it is redrawn.
+        const int last = frames - 1;
+        for(float pulse : {0.f, 1.13f})
+        {
+            const DrawList& list = moving.Frame(last, pulse);
+            wholeRenderer.Draw(list);
+            changesRenderer.DrawChanges(list);
+            both.Compare(frames);
+            SDL_Rect damage = changesRenderer.LastDamage();
+            if(pulse == 0.f)
+                EXPECT_TRUE(damage.w <= 0 || damage.h <= 0);
+            else
+                EXPECT_LT(damage.w * damage.h, 320 * 180 / 10);
+        }
+        EXPECT_EQ(both.differingFrames, 0);
+        // After the first frame only the moving parts were redrawn: less than every frame whole.
+        EXPECT_LT(both.damaged, 320L * 180L * frames);
+    }
+    {
+        // The window's target (SDL's software renderer), drawing changes into its kept frame texture.
+        MovingScene moving;
+        ASSERT_TRUE(moving.scene.offscreen);
+        ChangesAgainstWhole both;
+        SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(both.whole);
+        SDL_Renderer* changesSdl = SDL_CreateSoftwareRenderer(both.changes);
+        ASSERT_TRUE(wholeSdl && changesSdl);
+        {
+            SdlRendererTarget wholeTarget(wholeSdl), changesTarget(changesSdl);
+            SdlRenderer wholeRenderer(wholeTarget, Fonts()->shaper), changesRenderer(changesTarget, Fonts()->shaper);
+            for(int f = 0; f < frames; ++f)
+            {
+                const DrawList& list = moving.Frame(f);
+                wholeRenderer.Draw(list);
+                wholeTarget.Present();
+                bool kept = changesTarget.BeginFrame();
+                EXPECT_EQ(kept, f > 0);
+                // A lost frame texture (a render target reset) is drawn whole again.
+                if(f == 11)
+                {
+                    changesTarget.DropFrame();
+                    EXPECT_FALSE(changesTarget.BeginFrame());
+                    kept = false;
+                }
+                if(!kept)
+                    changesRenderer.Invalidate();
+                changesRenderer.DrawChanges(list);
+                changesTarget.Present();
+                both.Compare(f);
+            }
+        }
+        EXPECT_EQ(both.differingFrames, 0);
+        SDL_DestroyRenderer(wholeSdl);
+        SDL_DestroyRenderer(changesSdl);
+    }
+}
