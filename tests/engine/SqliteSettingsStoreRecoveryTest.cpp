@@ -146,6 +146,56 @@ TEST(SqliteSettingsStore, SaveInsideAGroupSyncsOnceWhenTheGroupEnds)
     EXPECT_EQ(RawQuery(dir.path / "settings.db", "SELECT value FROM meta WHERE name = 'saves'"), "1");
 }
 
+TEST(SqliteSettingsStore, NothingNewerReachesTheFileAheadOfARefusedGroup)
+{
+    TempDir dir;
+    LogCapture log;
+    const std::string big(200000, 'z');
+    {
+        auto store = SqliteSettingsStore::Open(dir.path);
+        store->SetString("money", "100");
+        ASSERT_TRUE(store->Save());
+        store->LimitDatabasePages(1);
+        {
+            // A purchase the full disk refuses: the money and the item wait together.
+            SettingsTransaction purchase(*store);
+            store->SetString("money", "40");
+            store->SetString("purchaseditemlist0", big);
+            EXPECT_FALSE(purchase.Commit());
+        }
+        // Small changes after it, alone and in a group, would fit; they must not land before the purchase.
+        store->SetInt("points", 7);
+        {
+            SettingsTransaction sale(*store);
+            store->SetString("money", "90");
+            store->SetString("minedcryptaamountlist", "{\"Items\":[0]}");
+        }
+        EXPECT_EQ(store->GetString("money"), "90");
+        EXPECT_FALSE(store->Healthy());
+    }
+    {
+        auto store = SqliteSettingsStore::Open(dir.path);
+        EXPECT_EQ(store->GetString("money"), "100") << "the file kept its last whole state";
+        EXPECT_FALSE(store->HasKey("points"));
+        EXPECT_FALSE(store->HasKey("minedcryptaamountlist"));
+
+        // With room again the next write brings everything waiting along, in one save.
+        store->LimitDatabasePages(1);
+        {
+            SettingsTransaction purchase(*store);
+            store->SetString("money", "40");
+            store->SetString("purchaseditemlist0", big);
+        }
+        store->LimitDatabasePages(1 << 20);
+        store->SetInt("points", 7);
+        EXPECT_TRUE(store->Healthy());
+    }
+    auto store = SqliteSettingsStore::Open(dir.path);
+    EXPECT_EQ(store->GetString("money"), "40");
+    EXPECT_EQ(store->GetString("purchaseditemlist0"), big);
+    EXPECT_EQ(store->GetInt("points"), 7);
+}
+
 TEST(SqliteSettingsStore, AGroupRefusedOnAWriteWaitsWholeForTheNextSave)
 {
     TempDir dir;
