@@ -47,8 +47,8 @@ GameObject* MakeLineHolder(GameObject* parent, std::string name, Placement place
     return holder;
 }
 
-// A running timer's part of a row: a clock picture with the countdown, and the ad speed-up (hidden while the game
-// has no instant-finish reward).
+// A running timer's part of a row: a clock picture with the countdown, and the ad speed-up (its row shows it while
+// the timer runs).
 GameObject* MakeProcess(GameObject* parent, const char* name, const char* countdownName, Vector2 position)
 {
     GameObject* process = MakeImage(parent, name, "", {position, {250.f, 72.f}}, Palette::navyLight);
@@ -219,12 +219,13 @@ GameObject* BuildCoolerCard(GameObject* parent)
 GameObject* BuildPriceItem(GameObject* parent, const char* name, bool withLevel)
 {
     GameObject* item = parent->AddChild(name);
-    Place(item, {{0.f, 0.f}, {200.f, 150.f}});
+    // Two items and their spacing fill one price section (320 wide: the full and the discounted price side by side).
+    Place(item, {{0.f, 0.f}, {150.f, 150.f}});
     GameObject* icon = MakeImage(item, "Icon", "", {{0.f, 30.f}, {80.f, 80.f}});
     icon->GetComponent<Image>()->preserveAspect = true;
-    Bold(MakeLabel(item, "Amount", "", 26, {{0.f, -30.f}, {200.f, 36.f}}, Palette::text));
+    Bold(MakeLabel(item, "Amount", "", 26, {{0.f, -30.f}, {150.f, 36.f}}, Palette::text));
     if(withLevel)
-        MakeLabel(item, "Level", "", 18, {{0.f, -58.f}, {200.f, 26.f}}, Palette::textMuted);
+        MakeLabel(item, "Level", "", 18, {{0.f, -58.f}, {150.f, 26.f}}, Palette::textMuted);
     for(GameObject* child : item->GetChildren())
         NoClicks(child);
     return item;
