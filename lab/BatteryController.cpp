@@ -7,6 +7,7 @@
 #include "lab/BatteryListController.h"
 #include "lab/CountdownController.h"
 #include "lab/LabPopups.h"
+#include "services/GameServices.h"
 #include "state/GameDataController.h"
 #include "state/Util.h"
 #include "ui/GameSoundsController.h"
@@ -56,6 +57,11 @@ void BatteryController::UpdateRow()
     if(std::optional<DateTime> end = BatteryStock::GetUpgradeEndTime(batteryLevel))
     {
         Show(row, "UpgradeProcess", true);
+        Show(row, "UpgradeProcess/InstantBtn", true);
+        SetRowClick(row, "UpgradeProcess/InstantBtn", [self = Handle<BatteryController>(this)] {
+            if(BatteryController* controller = self.Get())
+                controller->InstantUpgrade();
+        });
         if(GameObject* clock = row->FindChild("UpgradeProcess/Clock/Countdown"))
             if(auto* countdown = clock->GetComponent<CountdownController>())
             {
@@ -84,6 +90,12 @@ void BatteryController::UpgradeBattery()
     BatteryStock::UpgradeBattery(batteryLevel);
     GameSoundsController::PlayClick();
     UpdateRow();
+}
+
+void BatteryController::InstantUpgrade()
+{
+    GameSoundsController::PlayClick();
+    GameServices::Rewards().PlayInstantUpgradeAdv(batteryLevel);
 }
 
 void BatteryController::UpgradeNotAvailable()

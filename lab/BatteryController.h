@@ -12,9 +12,7 @@ class GameObject;
 // Children by name: "Icon", "Paragraph" / "Level" (parameter "upgradelevel"), "AmountBg" / "Amount" (parameter
 // "crystalupgradeamont"), "UpgradeAvailBtn", "UpgradeNotAvailBtn", "UpgradeProcess" with its countdown
 // "Clock" / "Countdown" and the ad speed-up button "InstantBtn". Level 9 shows no upgrade part at all.
-//
-// The ad speed-up needs the reward dispatcher's instant upgrade, which the game does not have yet: until it
-// does, "InstantBtn" stays hidden rather than offering an ad that pays nothing.
+// "InstantBtn" shows while the upgrade runs; the speed-up is paid by the reward dispatcher only when its ad pays.
 class BatteryController : public Component {
 public:
     int batteryLevel = 1;
@@ -27,6 +25,9 @@ public:
 
     // The upgrade button: starts the upgrade (ten batteries taken, eight hours), success click.
     void UpgradeBattery();
+    // The instant button of a running upgrade: success click, then the instant-upgrade ad, whose reward halves
+    // the time left (or ends the upgrade under a minute).
+    void InstantUpgrade();
     // The inactive upgrade button: the fewer-than-ten popup with the failure click.
     void UpgradeNotAvailable();
     // The countdown reached the end: the list redraws, which completes the upgrade.

@@ -8,7 +8,6 @@
 #include "i18n/LocalizationManager.h"
 #include "i18n/Localize.h"
 #include "lab/LabPopups.h"
-#include "lab/LabRewards.h"
 #include "lab/PopupUpgradeCoolerController.h"
 #include "state/NumberText.h"
 #include "state/Util.h"
@@ -74,8 +73,8 @@ void CoolerController::UpdateCoolerData()
                                            : FormatUpgradeText(coolerId, cooler.GetCurrentUpgradeData()) + " >>> " +
                                                  after);
         const CoolerUpgradeOffer offer = CoolerUpgrade::MakeOffer(coolerId);
-        const CoolerPrice price = LabRewards::discountOffered ? CoolerUpgrade::GetDiscountPrice(offer)
-                                                              : CoolerUpgrade::GetRealPrice(offer);
+        // What is missing is told against the discounted price: the ad makes that price reachable.
+        const CoolerPrice price = CoolerUpgrade::GetDiscountPrice(offer);
         if(!CoolerUpgrade::HasBatteries(price))
             message = LocalizationManager::GetTranslationText("not_enough_crystals");
         if(!CoolerUpgrade::HasBitcoin(price))

@@ -11,6 +11,7 @@
 #include "lab/CountdownController.h"
 #include "lab/InsertBatteryListController.h"
 #include "lab/LabPopups.h"
+#include "services/GameServices.h"
 #include "state/GameDataController.h"
 #include "ui/GameSoundsController.h"
 
@@ -109,6 +110,11 @@ void InsertedItemController::UpdateRow()
             return;
         }
         Show(bg, "RemoveProcess", true);
+        Show(bg, "RemoveProcess/InstantBtn", true);
+        SetRowClick(bg, "RemoveProcess/InstantBtn", [self = Handle<InsertedItemController>(this)] {
+            if(InsertedItemController* controller = self.Get())
+                controller->InstantRemove();
+        });
         if(GameObject* clock = bg->FindChild("RemoveProcess/Clock/CountdownRemoveBattery"))
             if(auto* countdown = clock->GetComponent<CountdownController>())
             {
@@ -124,6 +130,12 @@ void InsertedItemController::UpdateRow()
     bool any = BatteryStock::HasAnyBattery();
     Show(bg, "AddBatteryBtn", any);
     Show(bg, "NoBatteryAvailBtn", !any);
+}
+
+void InsertedItemController::InstantRemove()
+{
+    GameSoundsController::PlayClick();
+    GameServices::Rewards().PlayInstantRemoveAdv(itemLevel);
 }
 
 void InsertedItemController::ShowInsertPopup()

@@ -14,7 +14,7 @@ class GameObject;
 // picture or the empty slot), "MiningList" (one line per coin but Bitcoin: "Icon", "Name", "Amount" = its weight
 // in percent, "Bonus" = the battery's multiplier while it works), and one of "AddBatteryBtn",
 // "NoBatteryAvailBtn", "RemoveBatteryBtn" or "RemoveProcess" (its countdown "Clock" / "CountdownRemoveBattery"
-// and the ad speed-up "InstantBtn", hidden until the reward dispatcher offers an instant removal).
+// and the ad speed-up "InstantBtn", paid by the reward dispatcher only when its ad pays).
 //
 // A battery multiplies only while its item is the home's highest (the insert bonus); the row shows the
 // multipliers then, so the player sees what the battery does and why one in a lower item does nothing.
@@ -36,6 +36,8 @@ public:
     void NoBatteryAvailable();
     // The remove button: starts the eight-hour removal, success click.
     void StartBatteryRemoval();
+    // The instant button of a running removal: success click, then the instant-removal ad.
+    void InstantRemove();
     // The removal countdown reached its end: the battery returns to the stock.
     void RemoveProcessIsOver();
 };

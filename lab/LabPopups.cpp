@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "ui/ButtonAnimated.h"
 #include "ui/GameSoundsController.h"
 #include "ui/OverlayController.h"
 
@@ -43,6 +44,16 @@ void CloseLabPopup(Engine& engine, GameObject* popup, bool withSound)
         overlay->ClosePopup(popup);
     else
         popup->SetActive(false);
+}
+
+void SetRowClick(GameObject* parent, std::string_view path, std::function<void()> action)
+{
+    GameObject* button = parent ? parent->FindChild(path) : nullptr;
+    Button* control = button ? button->GetComponent<Button>() : nullptr;
+    if(!control)
+        return;
+    control->onClick.RemoveAllListeners();
+    control->onClick.AddLastingListener(std::move(action));
 }
 
 } // namespace crypta

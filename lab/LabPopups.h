@@ -1,6 +1,9 @@
 #pragma once
 // How the lab's screens open and close their popups: through the scene's overlay, with the click sounds.
 
+#include <functional>
+#include <string_view>
+
 namespace crypta {
 
 class Engine;
@@ -14,5 +17,10 @@ class GameObject;
 void ShowLabPopup(Engine& engine, GameObject* popup, bool refused);
 // Hides the popup, back in its home place; with the success click when `withSound`.
 void CloseLabPopup(Engine& engine, GameObject* popup, bool withSound);
+
+// The rows are redrawn many times: the button at `path` under `parent` gets `action` as its only click handler, so
+// a redraw never stacks a second one. The action captures its row by a weak handle. Nothing when there is no such
+// button.
+void SetRowClick(GameObject* parent, std::string_view path, std::function<void()> action);
 
 } // namespace crypta

@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/GameServices.h"
 #include "lab/CoolerListController.h"
 #include "lab/LabPopups.h"
-#include "lab/LabRewards.h"
 #include "state/Util.h"
 #include "ui/ButtonAnimated.h"
 #include "ui/GameSoundsController.h"
@@ -92,20 +92,24 @@ void PopupUpgradeCoolerController::DrawUpgradePrices()
     const bool real = DrawSection(popup->FindChild("PriceRealBg/RealPriceSection"), CoolerUpgrade::GetRealPrice(offer));
     SetUpButton("RealPriceBtn", real, &PopupUpgradeCoolerController::PayRealPrice, "Images/payprice_green",
                 "Images/payprice_grey");
-    GameObject* discountBg = popup->FindChild("PriceDiscountBg");
-    GameObject* discountButton = popup->FindChild("DiscountPriceBtn");
-    if(discountBg)
-        discountBg->SetActive(LabRewards::discountOffered);
-    if(discountButton)
-        discountButton->SetActive(LabRewards::discountOffered);
-    if(!LabRewards::discountOffered)
-        return;
     const bool discounted = DrawSection(popup->FindChild("PriceDiscountBg/DiscountPriceSection"),
                                         CoolerUpgrade::GetDiscountPrice(offer));
-    // With the discount ad in the dispatcher, this button asks it to play the ad with PayDiscountPrice as the
-    // action on success.
-    SetUpButton("DiscountPriceBtn", discounted, &PopupUpgradeCoolerController::PayDiscountPrice,
+    SetUpButton("DiscountPriceBtn", discounted, &PopupUpgradeCoolerController::PlayDiscountAd,
                 "Images/btn_discount_ad_active", "Images/btn_discount_ad_nonactive");
+}
+
+void PopupUpgradeCoolerController::PlayDiscountAd()
+{
+    GameSoundsController::PlayClick();
+    // The ad pays the offer the player saw when pressing, even if another card copied its own in meanwhile.
+    Handle<PopupUpgradeCoolerController> self(this);
+    GameServices::Rewards().PlayAdForDiscount([self, seen = offer] {
+        if(PopupUpgradeCoolerController* popup = self.Get())
+        {
+            popup->offer = seen;
+            popup->PayDiscountPrice();
+        }
+    });
 }
 
 void PopupUpgradeCoolerController::PayRealPrice()

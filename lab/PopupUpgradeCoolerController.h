@@ -1,6 +1,6 @@
 #pragma once
 // The cooler purchase popup: the price of the next raise in batteries and Bitcoin, at the full price and (once
-// the game offers the discount ad) 30 % cheaper, and the buttons that pay.
+// a rewarded ad) 30 % cheaper, and the buttons that pay.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -17,8 +17,8 @@ class GameObject;
 // "Amount" in pure red and makes its section unaffordable; an unaffordable section's button opens the shortage
 // popup instead of paying.
 //
-// The discount part stays hidden while the reward dispatcher has no discount ad (LabRewards): it would otherwise
-// offer a reward that never comes.
+// The discount button asks the game's reward dispatcher for the discount ad; the discounted price is paid only
+// when the ad pays (a failed or early-closed ad pays and takes nothing).
 //
 // The popup keeps the offer the last card copied into it (cooler, level, price). Paying hides the popup and then
 // pays that offer once: a second press finds it paid (the cooler has left the offer's level) and pays nothing.
@@ -35,7 +35,10 @@ public:
     void DrawUpgradePrices();
     // The full-price button when affordable: hides the popup, pays, redraws the cooler list, success click.
     void PayRealPrice();
-    // The discount's payment once its ad was watched (called by the reward dispatcher when it offers the ad).
+    // The discount button when the discounted price is held: success click, then the discount ad, whose reward
+    // pays the offer shown at the press (PayDiscountPrice).
+    void PlayDiscountAd();
+    // The discount's payment once its ad was watched: hides the popup, reward sound, pays, redraws the list.
     void PayDiscountPrice();
     // An unaffordable section's button: the shortage popup, failure click.
     void PriceNotAvail();

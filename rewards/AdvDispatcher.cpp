@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "rewards/AdvController.h"
 
+#include <utility>
+
 namespace crypta {
 
 namespace {
@@ -51,6 +53,24 @@ void AdvDispatcher::PlayAdWatchPoint()
 {
     if(AdvController* c = Shown())
         c->PlayAdWatchPoint();
+}
+
+void AdvDispatcher::PlayAdForDiscount(std::function<void()> paid)
+{
+    if(AdvController* c = Shown())
+        c->PlayAdForDiscount(std::move(paid));
+}
+
+void AdvDispatcher::PlayInstantUpgradeAdv(int batteryLevel)
+{
+    if(AdvController* c = Shown())
+        c->PlayInstantUpgradeAdv(batteryLevel);
+}
+
+void AdvDispatcher::PlayInstantRemoveAdv(int itemLevel)
+{
+    if(AdvController* c = Shown())
+        c->PlayInstantRemoveAdv(itemLevel);
 }
 
 } // namespace crypta

@@ -17,6 +17,9 @@ public:
     void PlayRandomGiftAdv() override;
     void PlayDroppingGiftAdv() override;
     void PlayAdWatchPoint() override;
+    void PlayAdForDiscount(std::function<void()> paid) override;
+    void PlayInstantUpgradeAdv(int batteryLevel) override;
+    void PlayInstantRemoveAdv(int itemLevel) override;
 };
 
 } // namespace crypta

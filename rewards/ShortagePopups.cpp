@@ -79,6 +79,21 @@ void PopupNotEnoughMoneyController::OnEnable()
     GetGameObject()->SetAsLastSibling();
 }
 
+void PopupNotEnoughMoneyController::OpenMoreMoneyOffer()
+{
+    ClosePopup();
+    GameObject* offer = moreMoneyOffer.Get();
+    if(!offer)
+    {
+        Log::Warning("Not-enough-money popup: the scene has no more-money offer; only the notice closes");
+        return;
+    }
+    if(InterfaceController* c = interfaceController.Get())
+        c->ShowPopup(offer);
+    else
+        offer->SetActive(true);
+}
+
 void PopupEnergyRewardController::OnEnable()
 {
     ShowOnly(panel.Get(), overlayController, GetEngine());

@@ -27,10 +27,16 @@ public:
 class PopupAdvLoadingController : public RewardNoticePopup {};
 class PopupNoAdvAvail : public RewardNoticePopup {};
 
-// Shown by the shops when the player cannot pay; it keeps itself in front of its siblings while shown.
+// Shown by the shops when the player cannot pay; it keeps itself in front of its siblings while shown. Its ad
+// button leads to the more-money offer, so the player who runs short is offered the video where it is needed.
 class PopupNotEnoughMoneyController : public RewardNoticePopup {
 public:
+    Handle<InterfaceController> interfaceController;
+    Handle<GameObject> moreMoneyOffer;   // the scene's more-money offer ("PopupMoreMoney")
+
     void OnEnable() override;
+    // Closes this notice, then opens the more-money offer through the main interface (with its click).
+    void OpenMoreMoneyOffer();
 };
 
 // Pays rewardAmount (set in the scene) each time it becomes active, and shows it.

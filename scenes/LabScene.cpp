@@ -21,6 +21,7 @@
 #include "scenes/CloseOnBack.h"
 #include "scenes/HomeScene.h"
 #include "scenes/OfflinePanel.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ShopPanel.h"
@@ -46,8 +47,8 @@ GameObject* MakeLineHolder(GameObject* parent, std::string name, Placement place
     return holder;
 }
 
-// A running timer's part of a row: a clock picture with the countdown, and the ad speed-up (hidden while the game
-// has no instant-finish reward).
+// A running timer's part of a row: a clock picture with the countdown, and the ad speed-up (its row shows it while
+// the timer runs).
 GameObject* MakeProcess(GameObject* parent, const char* name, const char* countdownName, Vector2 position)
 {
     GameObject* process = MakeImage(parent, name, "", {position, {250.f, 72.f}}, Palette::navyLight);
@@ -218,12 +219,13 @@ GameObject* BuildCoolerCard(GameObject* parent)
 GameObject* BuildPriceItem(GameObject* parent, const char* name, bool withLevel)
 {
     GameObject* item = parent->AddChild(name);
-    Place(item, {{0.f, 0.f}, {200.f, 150.f}});
+    // Two items and their spacing fill one price section (320 wide: the full and the discounted price side by side).
+    Place(item, {{0.f, 0.f}, {150.f, 150.f}});
     GameObject* icon = MakeImage(item, "Icon", "", {{0.f, 30.f}, {80.f, 80.f}});
     icon->GetComponent<Image>()->preserveAspect = true;
-    Bold(MakeLabel(item, "Amount", "", 26, {{0.f, -30.f}, {200.f, 36.f}}, Palette::text));
+    Bold(MakeLabel(item, "Amount", "", 26, {{0.f, -30.f}, {150.f, 36.f}}, Palette::text));
     if(withLevel)
-        MakeLabel(item, "Level", "", 18, {{0.f, -58.f}, {200.f, 26.f}}, Palette::textMuted);
+        MakeLabel(item, "Level", "", 18, {{0.f, -58.f}, {150.f, 26.f}}, Palette::textMuted);
     for(GameObject* child : item->GetChildren())
         NoClicks(child);
     return item;
@@ -342,18 +344,19 @@ void MakeCoolerTab(GameObject* content, GameObject* popups, InterfaceController*
                              {{0.f, 10.f}, {360.f, 60.f}}, Palette::navyDeep));
     MakeTranslatedLabel(popup, "PriceCaption", "COOLER_PRICE", "Price of the next level", 24,
                         {{0.f, 170.f}, {600.f, 36.f}}, Palette::textMuted);
-    GameObject* real = MakeImage(popup, "PriceRealBg", "", {{0.f, 40.f}, {560.f, 200.f}}, MarketPalette::row);
-    GameObject* section = MakeLineHolder(real, "RealPriceSection", {{0.f, 0.f}, {420.f, 180.f}}, 20.f);
+    // The full price on the left, the discounted price for a video on the right.
+    GameObject* real = MakeImage(popup, "PriceRealBg", "", {{-180.f, 40.f}, {340.f, 200.f}}, MarketPalette::row);
+    GameObject* section = MakeLineHolder(real, "RealPriceSection", {{0.f, 0.f}, {320.f, 180.f}}, 20.f);
     section->GetComponent<HorizontalLayoutGroup>()->childAlignment = Alignment::MiddleCenter;
-    GameObject* pay = MakeAnimatedButton(popup, "RealPriceBtn", "Images/payprice_green", {{0.f, -150.f}, {280.f, 90.f}},
-                                         nullptr, "Pay", 30);
+    GameObject* pay = MakeAnimatedButton(popup, "RealPriceBtn", "Images/payprice_green",
+                                         {{-180.f, -150.f}, {280.f, 90.f}}, nullptr, "Pay", 30);
     TranslateLabel(pay->FindChild("Text"), "COOLER_PAY");
-    // The discounted offer, hidden until the game has its rewarded ad.
-    GameObject* discount = MakeImage(popup, "PriceDiscountBg", "", {{0.f, 40.f}, {560.f, 200.f}}, MarketPalette::row);
-    MakeLineHolder(discount, "DiscountPriceSection", {{0.f, 0.f}, {420.f, 180.f}}, 20.f);
-    discount->SetActive(false);
-    MakeAnimatedButton(popup, "DiscountPriceBtn", "Images/btn_discount_ad_active", {{0.f, -150.f}, {280.f, 90.f}},
-                       nullptr)->SetActive(false);
+    GameObject* discount = MakeImage(popup, "PriceDiscountBg", "", {{180.f, 40.f}, {340.f, 200.f}},
+                                     MarketPalette::row);
+    MakeLineHolder(discount, "DiscountPriceSection", {{0.f, 0.f}, {320.f, 180.f}}, 20.f)
+        ->GetComponent<HorizontalLayoutGroup>()->childAlignment = Alignment::MiddleCenter;
+    MakeAnimatedButton(popup, "DiscountPriceBtn", "Images/btn_discount_ad_active", {{180.f, -150.f}, {280.f, 90.f}},
+                       nullptr);
     auto close = ActionOn(purchase, &PopupUpgradeCoolerController::ClosePopup);
     MakeAnimatedButton(popup, "UpgradeCoolerCloseBtn", "Images/UI/btn_close", {{346.f, 246.f}, {72.f, 72.f}}, close);
     popup->AddComponent<CloseOnBack>(close);
@@ -425,6 +428,8 @@ void BuildLabScene(Engine& engine, Scene&)
     MakePlaceholders(canvas);
     MakeSaveNotice(canvas, {.banner = {0.f, -250.f}, .bannerWidth = 1000.f});
     MakeOfflineMiningPanel(canvas);
+    // The lab's ads (the cooler discount, the instant upgrade and removal) are paid by this scene's dispatcher.
+    MakeRewardDispatcher(canvas, ui);
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
     shop->overlayController = overlay;

@@ -291,11 +291,19 @@ AdvController* MakeRewardDispatcher(GameObject* canvas, InterfaceController* int
     moreEnergy->energyRewardLabel = moreEnergy->GetGameObject()->FindChild("Offer");
     AddPlusButton(canvas, "MoneyPill", "MoneyPlusBtn", interface, moreMoney->GetGameObject(), true);
     AddPlusButton(canvas, "EnergyPill", "EnergyPlusBtn", interface, moreEnergy->GetGameObject(), false);
-    MakeRewardNotice<PopupNotEnoughMoneyController>(canvas, "PopupNotEnoughMoney", "NotEnoughMoneyOkBtn",
-                                                    "NOT_ENOUGH_MONEY_TITLE", "Not enough money",
-                                                    "NOT_ENOUGH_MONEY_DESC",
-                                                    "Sell some cryptas in the bank or watch a video for money.",
-                                                    "Images/coin");
+    auto* notEnoughMoney = MakeRewardNotice<PopupNotEnoughMoneyController>(
+        canvas, "PopupNotEnoughMoney", "NotEnoughMoneyOkBtn", "NOT_ENOUGH_MONEY_TITLE", "Not enough money",
+        "NOT_ENOUGH_MONEY_DESC", "Sell some cryptas in the bank or watch a video for money.", "Images/coin");
+    // Its video button beside the OK: the more-money offer.
+    notEnoughMoney->interfaceController = interface;
+    notEnoughMoney->moreMoneyOffer = moreMoney->GetGameObject();
+    GameObject* notEnoughPopup = notEnoughMoney->GetGameObject();
+    if(GameObject* ok = notEnoughPopup->FindChild("NotEnoughMoneyOkBtn"))
+        ok->rect.localPosition.x = -130.f;
+    GameObject* moreMoneyBtn = MakeAnimatedButton(
+        notEnoughPopup, "NotEnoughMoneyAdBtn", "Images/UI/btn_violet", {{130.f, -150.f}, {240.f, 76.f}},
+        ActionOn(notEnoughMoney, &PopupNotEnoughMoneyController::OpenMoreMoneyOffer), "Watch", 30);
+    TranslateLabel(moreMoneyBtn->FindChild("Text"), "WATCH_AD");
     MakeRewardNotice<PopupNoAdvAvail>(canvas, "PopupNoAdvAvail", "NoAdvOkBtn", "AD_LOADING_TITLE", "Rewarded video",
                                       "AD_NO_VIDEO", "No video is available right now. Try again later.",
                                       "Images/UI/btn_ad");

@@ -11,6 +11,7 @@
 #include "scenes/CloseOnBack.h"
 #include "scenes/HomeScene.h"
 #include "scenes/OfflinePanel.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SaveNotice.h"
 #include "scenes/SceneParts.h"
 #include "shop/BonusCryptaControllerNew.h"
@@ -342,10 +343,7 @@ void BuildShopScene(Engine& engine, Scene&)
     auto* ui = canvas->AddChild("Interface")->AddComponent<InterfaceController>();
     auto* shop = canvas->AddChild("ItemShop")->AddComponent<ShopPanelController>();
     GameObject* panel = MakeShopPanel(canvas, ui, "ShopPanel", "SHOP_TITLE", "Shop");
-    GameObject* popups = MakePopupsHolder(canvas);
-    GameObject* notEnough = MakeNotEnoughMoneyPopup(popups, ui);
-
-    ItemListController* list = MakeItemList(panel, {{-200.f, -44.f}, {gridWidth, 500.f}}, {396.f, -44.f}, notEnough);
+    ItemListController* list = MakeItemList(panel, {{-200.f, -44.f}, {gridWidth, 500.f}}, {396.f, -44.f}, nullptr);
     list->workerId = 0;
     list->buyPreviousItemTickle =
         MakeCheckbox(panel, "BuyPreviousItemsBtn", "BuyPreviousItemTickle", {{40.f, 248.f}, {380.f, 54.f}},
@@ -355,6 +353,9 @@ void BuildShopScene(Engine& engine, Scene&)
     MakePlaceholders(canvas);
     MakeSaveNotice(canvas, {.banner = {-180.f, -250.f}, .bannerWidth = 680.f});
     MakeOfflineMiningPanel(canvas);
+    // The shop's not-enough-money popup is the rewards' one, with its way to the more-money video.
+    MakeRewardDispatcher(canvas, ui);
+    list->popupNotEnoughMoney = canvas->FindChild("PopupNotEnoughMoney");
     OverlayController* overlay = MakeSceneOverlay(canvas);
     ui->overlayController = overlay;
     shop->panel = panel;

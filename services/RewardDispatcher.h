@@ -3,6 +3,7 @@
 
 #include "services/NotAvailable.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
     virtual void PlayDroppingGiftAdv() = 0;
     // One ad watch point.
     virtual void PlayAdWatchPoint() = 0;
+    // The cooler purchase popup's discount: paid calls the discounted payment, only when the ad pays (never for a
+    // failure or an early close).
+    virtual void PlayAdForDiscount(std::function<void()> paid) = 0;
+    // The battery speed-ups: half the time left of the running upgrade of a battery level or of the removal from a
+    // home item, or the end when under a minute is left.
+    virtual void PlayInstantUpgradeAdv(int batteryLevel) = 0;
+    virtual void PlayInstantRemoveAdv(int itemLevel) = 0;
 };
 
 // No rewarded ads: nothing is shown and nothing is credited.
@@ -43,6 +51,9 @@ public:
     void PlayRandomGiftAdv() override { TellOnce(); }
     void PlayDroppingGiftAdv() override { TellOnce(); }
     void PlayAdWatchPoint() override { TellOnce(); }
+    void PlayAdForDiscount(std::function<void()>) override { TellOnce(); }
+    void PlayInstantUpgradeAdv(int) override { TellOnce(); }
+    void PlayInstantRemoveAdv(int) override { TellOnce(); }
 };
 
 } // namespace crypta

@@ -5,6 +5,7 @@
 #include "economy/CryptaData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "rewards/ShortagePopups.h"
 #include "shop/ItemDetailsController.h"
 #include "shop/ItemListController.h"
 #include "shop/ShopText.h"
@@ -193,7 +194,10 @@ void ItemController::ShowNotEnoughtPopup()
     GameObject* popup = popupNotEnoughMoney.Get();
     if(!popup)
         return;
-    if(OverlayController* overlay = OverlayController::InScene(GetEngine()))
+    // The rewards' notice comes above the shop panel without a membrane of its own, as its OK button expects.
+    if(auto* notice = popup->GetComponent<PopupNotEnoughMoneyController>())
+        notice->Show();
+    else if(OverlayController* overlay = OverlayController::InScene(GetEngine()))
         overlay->ShowPopup(popup);
     else
         popup->SetActive(true);

@@ -19,7 +19,9 @@
 #include "lab/InsertedBatteryController.h"
 #include "lab/InsertedItemController.h"
 #include "lab/LabShopController.h"
+#include "app/GameServicesInstall.h"
 #include "scenes/GameSession.h"
+#include "tests/common/FakePlatform.h"
 #include "staff/ItemPurchase.h"
 #include "state/GameDataController.h"
 #include "state/SceneNames.h"
@@ -53,8 +55,18 @@ protected:
         services.clock = std::make_unique<ManualClock>(now);
         services.settings = SqliteSettingsStore::Open(data.path, now);
         services.seed = 11;
+        if(desktopServices)
+            services.platform = std::make_unique<FakePlatform>();   // online, not a development build
         engine = std::make_unique<Engine>(std::move(services));
-        StartGameSession(*engine);
+        if(desktopServices)
+        {
+            // The services the desktop build installs: placeholder ads and the scenes' reward dispatchers.
+            InstallGameState(*engine);
+            InstallGameServices(*engine, GameOptions{});
+            StartGame(*engine);
+        }
+        else
+            StartGameSession(*engine);
         engine->LoadScene(SceneNames::preload);
         Frames(12);
         ASSERT_EQ(engine->ActiveSceneName(), "Start");
@@ -177,6 +189,13 @@ protected:
     }
 
     GameDataController& Keeper() { return *GameDataController::engine; }
+    // Runs frames of the game for that long: the placeholder ads count down on the game's clock.
+    void Play(double seconds)
+    {
+        Frames(static_cast<int>(seconds / frame + 0.5));
+    }
+
+    bool desktopServices = false;   // StartRun installs the executable's services (ads) instead of none
 
     // Setup, the one step that is not the player's own: reaching home level 9 by mining and selling takes hours,
     // and the shop's screens are not part of these walks, so the player is given the money of items 2 to 9 and

@@ -63,8 +63,8 @@ TEST_F(LabWalk, FromAClosedLabToBatteriesUpgradedInsertedAndTakenOut)
     GameObject* countdown = BatteryRow(1)->FindChild("UpgradeProcess/Clock/Countdown");
     // A frame of the game has passed since the start, and the fraction of a second is dropped.
     EXPECT_EQ(TextOf(countdown), "07:59:59");
-    EXPECT_FALSE(BatteryRow(1)->FindChild("UpgradeProcess/InstantBtn")->ActiveSelf())
-        << "no ad speed-up is offered while the game has no instant-upgrade reward";
+    EXPECT_TRUE(BatteryRow(1)->FindChild("UpgradeProcess/InstantBtn")->ActiveSelf())
+        << "the ad speed-up is offered while the upgrade runs";
     Wait(3 * 3600 + 60 * 4 + 51);
     EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("UpgradeProcess/Clock/Countdown")), "04:55:08");
     EXPECT_EQ(TextOf(BatteryRow(1)->FindChild("UpgradeProcess/Clock/Countdown")),
@@ -196,7 +196,7 @@ TEST_F(LabWalk, CoolersAreRaisedFromTheirCardsAndTheirLevelsSurviveARelaunch)
     // Without the price, the popup shows it in red and its button opens the shortage notice.
     ASSERT_TRUE(Press(tap->FindChild("UpgradeBtn")));
     ASSERT_TRUE(Shown("UpgradeCoolerPopup"));
-    EXPECT_FALSE(Shown("PriceDiscountBg")) << "no discount is offered while the game has no discount ad";
+    EXPECT_TRUE(Shown("PriceDiscountBg")) << "the discount for a video is offered beside the full price";
     GameObject* section = Object("RealPriceSection");
     ASSERT_EQ(section->ChildCount(), 2u);
     EXPECT_EQ(TextOf(section->GetChildren()[0]->FindChild("Amount")), "x 1");

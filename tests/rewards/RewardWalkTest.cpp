@@ -232,3 +232,27 @@ TEST_F(RewardWalk, AnAdThatCannotBeShownPaysTheHaul)
 }
 
 } // namespace
+
+TEST_F(RewardWalk, TheShopsNotEnoughMoneyPopupLeadsToTheMoreMoneyVideoWhichPaysOnlyWhenWatched)
+{
+    StartRun(firstStart);
+    ASSERT_TRUE(Press("ShopBtn"));
+    Frames(3);
+    ASSERT_EQ(engine->ActiveSceneName(), SceneNames::shop);
+    const double money = GameDataController::engine->GetPlayerMoney();
+    ASSERT_TRUE(Press("ItemRow_2"));
+    ASSERT_TRUE(Press("BuyBtn"));
+    ASSERT_TRUE(Shown("PopupNotEnoughMoney")) << "a fresh game cannot pay for the second item";
+    ASSERT_TRUE(Press("NotEnoughMoneyAdBtn"));
+    EXPECT_FALSE(Shown("PopupNotEnoughMoney"));
+    ASSERT_TRUE(Shown("PopupMoreMoney"));
+    GameObject* offer = engine->FindByNameOrPath("PopupMoreMoney")->FindChild("Offer");
+    EXPECT_EQ(offer->GetComponent<Text>()->text, "Watch a short video and get " + Util::FormatNumber(250000.) + " $");
+    ASSERT_TRUE(Press("MoreMoneyAdBtn"));
+    EXPECT_FALSE(Shown("PopupMoreMoney"));
+    EXPECT_DOUBLE_EQ(GameDataController::engine->GetPlayerMoney(), money) << "nothing before the video pays";
+    Seconds(10.);
+    ASSERT_TRUE(Shown("PopupAdvReward"));
+    EXPECT_DOUBLE_EQ(GameDataController::engine->GetPlayerMoney(), money + 250000.);
+    EXPECT_EQ(RewardRows(), std::vector<std::string>{"x " + Util::FormatNumber(250000.) + " $"});
+}

@@ -142,11 +142,12 @@ TEST_F(ShopScreensTest, AButtonDrawnShortOfMoneyOpensTheNotEnoughMoneyPopupUntil
     EXPECT_EQ(PictureOf(Object("BuyBtn")), "Images/btn_buyitem_inactive");
     SetMoney(1e6);   // money grows while the panel shows the old state
     ASSERT_TRUE(Press("BuyBtn"));
-    EXPECT_TRUE(Shown("NotEnoughMoneyPopup"));
+    EXPECT_TRUE(Shown("PopupNotEnoughMoney")) << "the rewards' notice, with its way to the more-money video";
+    EXPECT_TRUE(Shown("NotEnoughMoneyAdBtn"));
     EXPECT_FALSE(Owned(0)[1]);
     EXPECT_DOUBLE_EQ(Keeper().GetPlayerMoney(), 1e6);
     ASSERT_TRUE(Press("NotEnoughMoneyOkBtn"));
-    EXPECT_FALSE(Shown("NotEnoughMoneyPopup"));
+    EXPECT_FALSE(Shown("PopupNotEnoughMoney"));
     EXPECT_EQ(Object("ShopPanel")->GetParent()->GetName(), "Overlay") << "the shop stays open under the popup";
     ASSERT_TRUE(Press(Tile(2)));
     EXPECT_EQ(PictureOf(Object("BuyBtn")), "Images/btn_buyitem") << "drawn again, the button offers the purchase";
