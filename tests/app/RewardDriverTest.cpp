@@ -96,8 +96,7 @@ TEST(RewardDriver, TheFreeGiftIsTakenThenLockedForTwelveHours)
     std::vector<std::string> script = intoHome;
     for(const char* line : {"press GiftPopupBtn", "advance 0.5", "press FreeGiftBtn", "advance 0.5",
                             "find PopupAdvReward", "press RewardOkBtn", "press GiftPopupBtn", "advance 0.5",
-                            "find FreeGiftBtn", "text FreeGiftCountdown", "press GiftPopupCloseBtn",
-                            "advance 43200", "press GiftPopupBtn", "advance 1.5", "find FreeGiftBtn"})
+                            "find FreeGiftBtn", "text FreeGiftCountdown", "press GiftPopupCloseBtn"})
         script.push_back(line);
     script.push_back("quit");
     std::vector<json> answers = RunGame(data, script);
@@ -107,7 +106,13 @@ TEST(RewardDriver, TheFreeGiftIsTakenThenLockedForTwelveHours)
     EXPECT_EQ(answerTo(first + 8).value("active", true), false) << "locked after taking it";
     EXPECT_NE(answerTo(first + 9).value("text", std::string()).find("11:59:5"), std::string::npos)
         << answerTo(first + 9).dump();
-    EXPECT_EQ(answerTo(first + 14).value("active", false), true) << "open again after 12 hours";
+
+    // The player comes back the next day, twelve hours and a minute later: the gift is open again.
+    std::vector<json> again = RunGame(data, {"advance 0.5", "press StartButton", "advance 0.5", "press GiftPopupBtn",
+                                             "advance 1.5", "find FreeGiftBtn", "quit"},
+                                      "2026-12-30T00:01:00Z");
+    ASSERT_GE(again.size(), 6u);
+    EXPECT_EQ(again[5].value("active", false), true) << "open again after 12 hours";
 }
 
 } // namespace
