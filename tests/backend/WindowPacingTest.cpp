@@ -19,24 +19,29 @@ using namespace crypta;
 using namespace backendtest;
 
 namespace {
+// What a still screen saw; kept by the test, since the window's quit destroys the screen's objects.
+struct Seen {
+    double quitAt = -1.;
+    std::vector<double> updates;
+};
+
 // Ends the window's loop after `quitAfter` seconds of the game's clock, and notes when each frame's Update ran.
 struct StillScreen : Component {
-    explicit StillScreen(double quitAfter) : quitAfter(quitAfter) {}
+    StillScreen(double quitAfter, Seen* seen) : quitAfter(quitAfter), seen(seen) {}
     void Start() override
     {
         Invoke(
             [this] {
-                quitAt = GetEngine().GetClock().Time();
+                seen->quitAt = GetEngine().GetClock().Time();
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
                 SDL_PushEvent(&quit);
             },
             quitAfter);
     }
-    void Update() override { updates.push_back(GetEngine().GetClock().Time()); }
+    void Update() override { seen->updates.push_back(GetEngine().GetClock().Time()); }
     double quitAfter;
-    double quitAt = -1.;
-    std::vector<double> updates;
+    Seen* seen;
 };
 
 // The window's game reads the system time, as the executable's does.
@@ -62,13 +67,14 @@ TEST(WindowPacing, AStillScreenIsPresentedOnceAndTheLoopSleepsUntilItsTimer)
     Engine engine(RealTime());
     GameObject* canvas = MakeCanvas(engine);
     Place(canvas, "Back", 0.f, 0.f, 1280.f, 720.f)->AddComponent<Image>();
-    StillScreen* screen = canvas->AddComponent<StillScreen>(0.5);
+    Seen screen;
+    canvas->AddComponent<StillScreen>(0.5, &screen);
     SdlApp app(engine, SmallWindow());
     ASSERT_TRUE(app.Open());
     EXPECT_EQ(app.Run(), 0);
     // The timer fired on time, and the loop ended with it.
-    EXPECT_GE(screen->quitAt, 0.5 - 1e-6);
-    EXPECT_LT(screen->quitAt, 0.5 + 1.0) << "late beyond any machine load";
+    EXPECT_GE(screen.quitAt, 0.5 - 1e-6);
+    EXPECT_LT(screen.quitAt, 0.5 + 1.0) << "late beyond any machine load";
     EXPECT_EQ(app.FrameCounts().presented, 1u) << "an unchanged picture is presented once";
     // The first frame, the one after it (its Start ran), the timer's frame: not 30 frames of a sixtieth.
     EXPECT_LE(app.FrameCounts().frames, 8u);
@@ -80,7 +86,8 @@ TEST(WindowPacing, AnEventWhileTheLoopSleepsIsAnsweredInTheNextFrame)
 {
     Engine engine(RealTime());
     GameObject* canvas = MakeCanvas(engine);
-    StillScreen* screen = canvas->AddComponent<StillScreen>(1.5);
+    Seen screen;
+    canvas->AddComponent<StillScreen>(1.5, &screen);
     SdlApp app(engine, SmallWindow());
     ASSERT_TRUE(app.Open());
     std::thread poke([] {
@@ -94,7 +101,7 @@ TEST(WindowPacing, AnEventWhileTheLoopSleepsIsAnsweredInTheNextFrame)
     // Between the first frames and the quit at 1.5 s, a frame ran for the event once it arrived (well before the
     // timer; how soon is the machine's business, so the bound is loose).
     std::vector<double> between;
-    for(double t : screen->updates)
+    for(double t : screen.updates)
         if(t > 0.1 && t < 1.4)
             between.push_back(t);
     ASSERT_FALSE(between.empty()) << "the event did not wake the loop";
@@ -108,7 +115,8 @@ TEST(WindowPacing, AHiddenWindowWakesOnlyForTimersAndItsTweensStillEndOnTime)
 {
     Engine engine(RealTime());
     GameObject* canvas = MakeCanvas(engine);
-    StillScreen* screen = canvas->AddComponent<StillScreen>(1.3);
+    Seen seen;
+    StillScreen* screen = canvas->AddComponent<StillScreen>(1.3, &seen);
     SdlApp app(engine, SmallWindow());
     ASSERT_TRUE(app.Open());
     SDL_Event hidden{};
