@@ -107,44 +107,35 @@ std::shared_ptr<AdManager::InterstitialAdData> AdManager::FindOrCreateInterstiti
     return entry;
 }
 
-void AdManager::PreloadRewardedAd(std::string_view adUnitId, Callback OnLoaded)
+void AdManager::Preload(const std::shared_ptr<UniversalAd>& ad, const std::string& id, const char* kind,
+                        Callback OnLoaded)
 {
-    auto entry = FindOrCreateRewarded(adUnitId);
-    if(entry->ad->IsLoaded())
+    if(ad->IsLoaded())
     {
         if(OnLoaded)
             OnLoaded();
         return;
     }
-    auto& loaded = entry->ad->On(AdEvent::Loaded);
+    auto& loaded = ad->On(AdEvent::Loaded);
     loaded.clear();
-    std::string id = entry->id;
-    loaded.push_back([this, id, OnLoaded] {
-        DebugLog("RewardedAd", "OnAdLoaded", id);
+    loaded.push_back([this, kind, id, OnLoaded] {
+        DebugLog(kind, "OnAdLoaded", id);
         if(OnLoaded)
             OnLoaded();
     });
-    entry->ad->LoadAd();
+    ad->LoadAd();
+}
+
+void AdManager::PreloadRewardedAd(std::string_view adUnitId, Callback OnLoaded)
+{
+    auto entry = FindOrCreateRewarded(adUnitId);
+    Preload(entry->ad, entry->id, "RewardedAd", std::move(OnLoaded));
 }
 
 void AdManager::PreloadInterstitialAd(std::string_view adUnitId, Callback OnLoaded)
 {
     auto entry = FindOrCreateInterstitial(adUnitId);
-    if(entry->ad->IsLoaded())
-    {
-        if(OnLoaded)
-            OnLoaded();
-        return;
-    }
-    auto& loaded = entry->ad->On(AdEvent::Loaded);
-    loaded.clear();
-    std::string id = entry->id;
-    loaded.push_back([this, id, OnLoaded] {
-        DebugLog("InterstitialAd", "OnAdLoaded", id);
-        if(OnLoaded)
-            OnLoaded();
-    });
-    entry->ad->LoadAd();
+    Preload(entry->ad, entry->id, "InterstitialAd", std::move(OnLoaded));
 }
 
 void AdManager::ShowRewardedAd(std::string_view adUnitId, Callback OnReward, Callback OnFail, Callback OnClose,

@@ -107,6 +107,8 @@ public:
     const std::vector<std::shared_ptr<InterstitialAdData>>& InterstitialEntries() const { return interstitialAdList; }
 
 private:
+    // Loads the ad unless it is loaded already (then OnLoaded at once); kind names it in the development log.
+    void Preload(const std::shared_ptr<UniversalAd>& ad, const std::string& id, const char* kind, Callback OnLoaded);
     std::shared_ptr<RewardedAdData> FindOrCreateRewarded(std::string_view adUnitId);
     std::shared_ptr<InterstitialAdData> FindOrCreateInterstitial(std::string_view adUnitId);
     AdLoadingScreen* LoadingScreen(bool create);
